@@ -21,7 +21,7 @@
 #include "app/dialogos/FiltrandoDlg.h"
 #include "app/apostas/ScoreForm.h"
 #include "app/shell/BloqueioDaInterface.h"
-#include "app/shell/Documento.h"
+#include "app/shell/Sessao.h"
 #include "app/shell/Servicos.h"
 #include "app/shell/VarentaApp.h"
 #include "core/Navegador.h"
@@ -249,10 +249,7 @@ void MedirTelaDeApostas()
             QApplication::processEvents();
         });
         std::printf("%-44s %7.1f ms, pico %.0f MiB\n", "abrir 9.765.625 cartões na tela", abrir * 1000, PicoMiB());
-        CScoreForm* tela = nullptr;
-        for (CVista* vista : programa.DocumentoAberto()->Vistas())
-            if (auto* achada = qobject_cast<CScoreForm*>(vista))
-                tela = achada;
+        CScoreForm* tela = programa.TelaDeApostas();
         const auto clicar = [&](const char* botao, int vezes) {
             auto* alvo = tela->findChild<QAbstractButton*>(QString::fromLatin1(botao));
             double pior = 0;
@@ -271,8 +268,8 @@ void MedirTelaDeApostas()
         clicar("anterior", 20);
         clicar("remover_cartao", 20);  // do começo: todos os outros andam uma posição
         std::printf("%-44s %.0f MiB\n", "pico de memória da tela", PicoMiB());
-        if (programa.DocumentoAberto() != nullptr)
-            programa.DocumentoAberto()->MarcarSemAlteracoes();
+        if (programa.Sessao().Aberto())
+            programa.Sessao().MarcarSemAlteracoes();
     }
     std::filesystem::remove_all(pasta);
 }

@@ -24,12 +24,11 @@
 #include "checking/CartaoNaoSimples.h"
 #include "document/ReducaoDeApostas.h"
 #include "app/shell/BloqueioDaInterface.h"
-#include "app/shell/ChildFrame.h"
 #include "app/shell/CursorDeEspera.h"
-#include "app/shell/Documento.h"
 #include "app/shell/Mensagens.h"
 #include "app/shell/Relatorios.h"
 #include "app/shell/Servicos.h"
+#include "app/shell/Sessao.h"
 
 #include "reports/Comprovantes.h"
 
@@ -75,16 +74,32 @@ QLabel* Rotulo(const QString& texto, QWidget* pai, const QRect& lugar)
 }
 }  // namespace
 
-CScoreForm::CScoreForm(CDocumento& documento, QWidget* pai)
-    : CVista(documento, pai), m_filtro(documento.Servicos().configuracoes)
+CScoreForm::CScoreForm(CSessao& sessao, QWidget* pai)
+    : QWidget(pai), m_filtro(sessao.Servicos().configuracoes), m_sessao(sessao)
 {
     setMinimumSize(kLarguraDoFormulario, kAlturaDoFormulario);
     m_dialogo_de_geracao = new CCombinandoApostasDlg(this);
     m_dialogo_de_filtragem = new CFiltrandoDlg(this);
     m_dialogo_de_reducao = new CReduzindoDlg(this);
-    m_aposta = std::make_unique<CAposta>(documento.Servicos().configuracoes, *m_dialogo_de_geracao);
+    m_aposta = std::make_unique<CAposta>(sessao.Servicos().configuracoes, *m_dialogo_de_geracao);
     CriarControles();
     Conectar();
+    CriarCelulas();
+}
+
+QSize CScoreForm::TamanhoDaMoldura()
+{
+    return {kLarguraDaMoldura, kAlturaDaMoldura};
+}
+
+CVarentaDoc& CScoreForm::Doc() const
+{
+    return m_sessao.Doc();
+}
+
+const SServicos& CScoreForm::Servicos() const
+{
+    return m_sessao.Servicos();
 }
 
 // As chaves são do documento e desta tela ao mesmo tempo: os ponteiros compartilhados
@@ -319,22 +334,23 @@ void CScoreForm::OrdenarOTab()
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 }
 
-void CScoreForm::OnInitialUpdate()
+void CScoreForm::MostrarDocumento()
 {
-    CVista::OnInitialUpdate();
-    CriarCelulas();
-    if (CChildFrame* frame = Frame()) {
-        frame->setGeometry(0, 0, kLarguraDaMoldura, kAlturaDaMoldura);
-        if (const QWidget* area = frame->parentWidget())
-            frame->move(std::max(0, (area->width() - kLarguraDaMoldura) / 2),
-                        std::max(0, (area->height() - kAlturaDaMoldura) / 2));
-    }
+    m_iniciado = false;
+    m_filtrado = false;
+    m_cartao_atual = 0;
     CarregarDoDocumento();
     m_cartao->DefinirDocumento(&Doc());
     MostrarMembros();
     m_iniciado = true;
     m_cartao->Navegar(CStaticCartaoVarenta::kPrimeiro, true);
     AtualizarTotais();
+}
+
+void CScoreForm::LargarDocumento()
+{
+    m_iniciado = false;
+    m_cartao->DefinirDocumento(nullptr);
 }
 
 void CScoreForm::CarregarDoDocumento()
@@ -538,6 +554,8 @@ void CScoreForm::AtualizarTotais()
     LerGrade();
     MostrarMembros();
     HabilitarNavegacao();
+    // Reduzir depende de haver cartões; cada mudança deles passa por aqui.
+    m_sessao.AnunciarCartoesMudaram();
 }
 
 void CScoreForm::HabilitarNavegacao()
@@ -577,7 +595,7 @@ void CScoreForm::OnExecutar()
                                     m_filtrado, Servicos().configuracoes);
     }
     if (documento_ganhou_cartao)
-        Documento().AtualizarTodasAsVistas(this);
+        m_sessao.AnunciarCartoesMudaram();
     MostrarMembros();
     m_cartao->Navegar(CStaticCartaoVarenta::kPrimeiro, true);
     AtualizarTotais();
@@ -723,40 +741,4 @@ void CScoreForm::OnComprovantes()
                                         Doc().m_resumo);
         },
         Servicos(), this);
-}
-
-bool CScoreForm::OnComando(int id)
-{
-    switch (id) {
-    case Comando::kExecutar:
-        OnExecutar();
-        return true;
-    case Comando::kConfigurarFiltros:
-        OnConfigurarFiltros();
-        return true;
-    case Comando::kFiltrar:
-        FiltrarCartoes(false);
-        return true;
-    case Comando::kComprovantes:
-        OnComprovantes();
-        return true;
-    case Comando::kReduzirApostas:
-        OnReduzirApostas();
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool CScoreForm::EstadoDoComando(int id, SEstadoDoComando& estado) const
-{
-    if (id == Comando::kReduzirApostas) {
-        estado.habilitado = Doc().m_volantes.Quantidade() > 0;
-        return true;
-    }
-    if (id != Comando::kExecutar && id != Comando::kConfigurarFiltros && id != Comando::kFiltrar &&
-        id != Comando::kComprovantes)
-        return false;
-    estado.habilitado = true;
-    return true;
 }

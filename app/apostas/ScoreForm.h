@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/Filtro.h"
-#include "app/shell/Vista.h"
 
+#include <QSize>
 #include <QString>
+#include <QWidget>
 
 #include <array>
 #include <cstdint>
@@ -20,26 +21,32 @@ class CEditColor;
 class CFiltrandoDlg;
 class CReduzindoDlg;
 class CScoreButton;
+class CSessao;
+class CVarentaDoc;
 class CStaticCartaoVarenta;
 class CStaticQuadro;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+struct SServicos;
 
 // Tela de apostas: o quadro dos cinco jogos, as chaves e suas condições, a geração e a
 // filtragem dos cartões, o preço e o mostrador dos cartões. Tudo o que o jogador muda é
-// copiado para o documento.
-class CScoreForm : public CVista {
+// copiado para o documento da sessão.
+class CScoreForm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CScoreForm(CDocumento& documento, QWidget* pai = nullptr);
+    explicit CScoreForm(CSessao& sessao, QWidget* pai = nullptr);
     ~CScoreForm() override;
 
-    void OnInitialUpdate() override;
-    bool OnComando(int id) override;
-    bool EstadoDoComando(int id, SEstadoDoComando& estado) const override;
+    // O tamanho com que a moldura da tela aparece.
+    static QSize TamanhoDaMoldura();
+    // O documento da sessão entrou: a tela o mostra do começo, no primeiro cartão.
+    void MostrarDocumento();
+    // O documento vai sair: nada dele fica sendo mostrado.
+    void LargarDocumento();
 
     // Controles para o documento; 0 antes da atualização inicial.
     int SalvarNoDocumento();
@@ -83,6 +90,8 @@ private:
     void CriarCelulas();
     void OrdenarOTab();
     void CarregarDoDocumento();
+    CVarentaDoc& Doc() const;
+    const SServicos& Servicos() const;
 
     // UpdateData: controles para os membros e de volta.
     void LerControles();
@@ -128,6 +137,7 @@ private:
     int32_t m_qtde_cartoes = 0;
     int32_t m_cartao_atual = 0;
 
+    CSessao& m_sessao;
     CCombinandoApostasDlg* m_dialogo_de_geracao = nullptr;
     CFiltrandoDlg* m_dialogo_de_filtragem = nullptr;
     CReduzindoDlg* m_dialogo_de_reducao = nullptr;

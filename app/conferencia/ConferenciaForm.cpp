@@ -14,6 +14,7 @@
 #include "app/shell/CursorDeEspera.h"
 #include "app/shell/Mensagens.h"
 #include "app/shell/Servicos.h"
+#include "app/shell/Sessao.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -50,11 +51,24 @@ int LarguraDoResumo(const QListWidget& lista)
 
 } // namespace
 
-CConferenciaForm::CConferenciaForm(CDocumento& documento, QWidget* pai) : CVista(documento, pai)
+CConferenciaForm::CConferenciaForm(CSessao& sessao, QWidget* pai) : QWidget(pai), m_sessao(sessao)
 {
     setObjectName(QStringLiteral("CConferenciaForm"));
     CriarControles();
     Conectar();
+    m_botao_conferir->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    m_botao_limpar->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    m_botao_avancado->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+}
+
+CVarentaDoc& CConferenciaForm::Doc() const
+{
+    return m_sessao.Doc();
+}
+
+const SServicos& CConferenciaForm::Servicos() const
+{
+    return m_sessao.Servicos();
 }
 
 CConferenciaForm::~CConferenciaForm() = default;
@@ -109,25 +123,20 @@ void CConferenciaForm::Conectar()
             &CConferenciaForm::RecarregarResultados);
 }
 
-void CConferenciaForm::OnInitialUpdate()
+QSize CConferenciaForm::TamanhoDaMoldura(const CChildFrame& moldura) const
 {
-    CVista::OnInitialUpdate();
+    // A largura da tela mais as bordas da janela e da rolagem.
+    int bordas = 2 * moldura.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &moldura);
+    if (const auto* rolagem = qobject_cast<const QScrollArea*>(moldura.widget()))
+        bordas += 2 * rolagem->frameWidth();
+    return {std::max(kLarguraDaMoldura, minimumSizeHint().width() + bordas), kAlturaDaMoldura};
+}
+
+void CConferenciaForm::Recomecar()
+{
+    m_colunas.fill(0);
+    EsvaziarListas();
     m_grade->DefinirColunas(m_colunas);
-    if (CChildFrame* frame = Frame()) {
-        // O tamanho do desenho, ou a largura que a fonte da tela pede para o resumo caber
-        // inteiro: a da tela mais as bordas da janela e da rolagem.
-        int bordas = 2 * frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
-        if (const auto* rolagem = qobject_cast<const QScrollArea*>(frame->widget()))
-            bordas += 2 * rolagem->frameWidth();
-        const QSize tamanho(std::max(kLarguraDaMoldura, minimumSizeHint().width() + bordas), kAlturaDaMoldura);
-        frame->setGeometry(QRect(QPoint(0, 0), tamanho));
-        if (const QWidget* area = frame->parentWidget())
-            frame->move(std::max(0, (area->width() - tamanho.width()) / 2),
-                        std::max(0, (area->height() - tamanho.height()) / 2));
-    }
-    m_botao_conferir->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    m_botao_limpar->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
-    m_botao_avancado->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     CarregarResultados();
 }
 
@@ -154,6 +163,8 @@ void CConferenciaForm::CarregarResultados()
 
 void CConferenciaForm::RecarregarResultados()
 {
+    if (!isVisible())
+        return;
     const QString escolhido = m_concurso->currentIndex() > 0 ? m_concurso->currentText() : QString();
     CarregarResultados();
     const int item = escolhido.isEmpty() ? -1 : m_concurso->findText(escolhido);

@@ -1,15 +1,14 @@
 #include "app/controles/ImagemDoVolante.h"
 
-#include "app/controles/StaticCartaoVarenta.h"
-
 #include <QPainter>
 
 namespace {
 const QColor kFundo(255, 250, 236);
 const QColor kCorDoVolante(205, 70, 40);
 const QColor kTexto(60, 30, 20);
-constexpr int kLargura = CStaticCartaoVarenta::kLargura;
-constexpr int kAltura = CStaticCartaoVarenta::kAltura;
+constexpr int kLargura = kLarguraDoVolante;
+constexpr int kAltura = kAlturaDoVolante;
+constexpr int kLarguraDaMarca = 15;
 constexpr int kEsquerdaDasCaixas = 146;
 constexpr int kDireitaDasCaixas = 146 + 21 * 4 + 15;
 
@@ -38,7 +37,7 @@ void DesenharCabecalho(QPainter& pintor)
     pintor.setFont(Fonte(24, true));
     pintor.drawText(faixa, Qt::AlignCenter, QStringLiteral("VARENTA"));
 
-    const int topo = CStaticCartaoVarenta::RetanguloDaMarca(0, 0, 1).top() - 26;
+    const int topo = RetanguloDaMarca(0, 0, 1).top() - 26;
     pintor.setFont(Fonte(11, true));
     pintor.setPen(kCorDoVolante);
     pintor.drawText(QRect(8, topo, 50, 18), Qt::AlignCenter, QStringLiteral("JOGO"));
@@ -50,8 +49,8 @@ void DesenharCabecalho(QPainter& pintor)
 void DesenharJogo(QPainter& pintor, int jogo)
 {
     static const QString kLegendas[5] = {"0", "1", "2", "3", "+"};
-    const QRect time1 = CStaticCartaoVarenta::RetanguloDaMarca(jogo, 0, 1);
-    const QRect time2 = CStaticCartaoVarenta::RetanguloDaMarca(jogo, 0, 2);
+    const QRect time1 = RetanguloDaMarca(jogo, 0, 1);
+    const QRect time2 = RetanguloDaMarca(jogo, 0, 2);
 
     pintor.setPen(kCorDoVolante);
     pintor.setBrush(Qt::NoBrush);
@@ -69,8 +68,8 @@ void DesenharJogo(QPainter& pintor, int jogo)
 
     pintor.setFont(Fonte(8, false));
     for (int coluna = 0; coluna < 5; ++coluna) {
-        DesenharCaixa(pintor, CStaticCartaoVarenta::RetanguloDaMarca(jogo, coluna, 1), kLegendas[coluna]);
-        DesenharCaixa(pintor, CStaticCartaoVarenta::RetanguloDaMarca(jogo, coluna, 2), kLegendas[coluna]);
+        DesenharCaixa(pintor, RetanguloDaMarca(jogo, coluna, 1), kLegendas[coluna]);
+        DesenharCaixa(pintor, RetanguloDaMarca(jogo, coluna, 2), kLegendas[coluna]);
     }
 
     pintor.setPen(QColor(230, 190, 170));
@@ -80,7 +79,7 @@ void DesenharJogo(QPainter& pintor, int jogo)
 
 void DesenharValorDaAposta(QPainter& pintor)
 {
-    const int topo = CStaticCartaoVarenta::RetanguloDaMarca(4, 0, 2).bottom() + 9;
+    const int topo = RetanguloDaMarca(4, 0, 2).bottom() + 9;
     pintor.setPen(kTexto);
     pintor.setFont(Fonte(9, true));
     pintor.drawText(QRect(8, topo - 2, 118, 14), Qt::AlignLeft | Qt::AlignVCenter,
@@ -109,6 +108,16 @@ QImage DesenharVolante()
     return imagem;
 }
 }  // namespace
+
+QRect RetanguloDaMarca(int jogo, int coluna, int time)
+{
+    // A conta em precisão simples decide em qual linha de pixels cada jogo começa.
+    const float topo_do_jogo = static_cast<float>(jogo) * 37.8f + 142.0f;
+    const float deslocamento = time == 1 ? 0.0f : 16.0f;
+    const int topo = static_cast<int>(topo_do_jogo + deslocamento);
+    const int fim = static_cast<int>(topo_do_jogo + 10.0f + deslocamento);
+    return {146 + 21 * coluna, topo, kLarguraDaMarca, fim - topo};
+}
 
 const QImage& ImagemDoVolante()
 {

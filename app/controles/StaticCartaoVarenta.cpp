@@ -9,7 +9,6 @@
 #include <QPainter>
 
 namespace {
-constexpr int kLarguraDaMarca = 15;
 const QColor kCorDaMarca(50, 50, 50);
 
 // Retângulo da plataforma original: contorno preto de um pixel, miolo na cor da marca.
@@ -26,9 +25,9 @@ void DesenharPlacar(QPainter& pintor, const CScore& entrada)
         return;
     for (int coluna = 0; coluna < 5; ++coluna) {
         if (entrada.m_time1[coluna] == 1)
-            DesenharMarca(pintor, CStaticCartaoVarenta::RetanguloDaMarca(jogo, coluna, 1));
+            DesenharMarca(pintor, RetanguloDaMarca(jogo, coluna, 1));
         if (entrada.m_time2[coluna] == 1)
-            DesenharMarca(pintor, CStaticCartaoVarenta::RetanguloDaMarca(jogo, coluna, 2));
+            DesenharMarca(pintor, RetanguloDaMarca(jogo, coluna, 2));
     }
 }
 }  // namespace
@@ -36,16 +35,6 @@ void DesenharPlacar(QPainter& pintor, const CScore& entrada)
 CStaticCartaoVarenta::CStaticCartaoVarenta(QWidget* pai) : CStaticCartao(pai)
 {
     setFixedSize(kLargura, kAltura);
-}
-
-QRect CStaticCartaoVarenta::RetanguloDaMarca(int jogo, int coluna, int time)
-{
-    // A conta em precisão simples decide em qual linha de pixels cada jogo começa.
-    const float topo_do_jogo = static_cast<float>(jogo) * 37.8f + 142.0f;
-    const float deslocamento = time == 1 ? 0.0f : 16.0f;
-    const int topo = static_cast<int>(topo_do_jogo + deslocamento);
-    const int fim = static_cast<int>(topo_do_jogo + 10.0f + deslocamento);
-    return {146 + 21 * coluna, topo, kLarguraDaMarca, fim - topo};
 }
 
 void CStaticCartaoVarenta::DefinirDocumento(CVarentaDoc* documento)

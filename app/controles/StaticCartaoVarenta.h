@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/controles/ImagemDoVolante.h"
 #include "app/controles/StaticCartao.h"
 
 class CListaDeVolantes;
@@ -11,8 +12,8 @@ class CVarentaDoc;
 class CStaticCartaoVarenta : public CStaticCartao {
     Q_OBJECT
 public:
-    static constexpr int kLargura = 270;
-    static constexpr int kAltura = 343;
+    static constexpr int kLargura = kLarguraDoVolante;
+    static constexpr int kAltura = kAlturaDoVolante;
 
     enum EModo { kPrimeiro = 0, kProximo = 1, kAnterior = 2, kUltimo = 3 };
 
@@ -30,10 +31,6 @@ public:
 
     // Posição do cartão atual, a partir de 1; 0 sem cartão atual.
     int Posicao() const { return m_posicao; }
-
-    // Caixa que a marca da coluna (0..4) do time (1 ou 2) ocupa no jogo (0..4); o fim é
-    // exclusivo, como nos retângulos da plataforma original.
-    static QRect RetanguloDaMarca(int jogo, int coluna, int time);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;

@@ -31,7 +31,7 @@ CConfigurarImpressaoDlg::CConfigurarImpressaoDlg(IConfiguracoes& configuracoes, 
     m_abas->setFixedSize(470, 350);
     m_folha = new CConfigurarImpressaoFolhaDlg;
     m_volante = new CConfigurarImpressaoVolanteDlg;
-    const QIcon icone = IconeDoRecurso(128);
+    const QIcon icone = IconeDaTela(ETela::kNenhuma);
     m_abas->addTab(m_folha, icone, QStringLiteral("Folha"));
     m_abas->addTab(m_volante, icone, QStringLiteral("Volante"));
 

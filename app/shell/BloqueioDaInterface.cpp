@@ -1,7 +1,5 @@
 #include "app/shell/BloqueioDaInterface.h"
 
-#include "app/shell/MainFrame.h"
-
 #include <QApplication>
 #include <QEvent>
 
@@ -13,26 +11,17 @@ CBloqueioDaInterface::CBloqueioDaInterface(QWidget* permitido) : m_permitido(per
 {
     ++g_bloqueios;
     qApp->installEventFilter(this);
-    AtualizarJanelasPrincipais();
 }
 
 CBloqueioDaInterface::~CBloqueioDaInterface()
 {
     qApp->removeEventFilter(this);
     --g_bloqueios;
-    AtualizarJanelasPrincipais();
 }
 
 bool CBloqueioDaInterface::Ativo()
 {
     return g_bloqueios > 0;
-}
-
-void CBloqueioDaInterface::AtualizarJanelasPrincipais()
-{
-    for (QWidget* janela : QApplication::topLevelWidgets())
-        if (auto* principal = qobject_cast<CMainFrame*>(janela))
-            principal->AtualizarInterface();
 }
 
 bool CBloqueioDaInterface::EntradaDoUsuario(const QEvent* evento)

@@ -23,7 +23,6 @@ protected:
 private:
     static bool EntradaDoUsuario(const QEvent* evento);
     bool Permitido(const QObject* alvo) const;
-    static void AtualizarJanelasPrincipais();
 
     QPointer<QWidget> m_permitido;
 };

@@ -1,28 +1,30 @@
 #pragma once
 
+#include "app/shell/Comandos.h"
+
 #include <QMdiSubWindow>
 
-class CVista;
+#include <functional>
 
-// Moldura filha de uma tela: legenda vazia (o título do documento não entra nela), o
-// ícone do recurso da tela, e o menu do mesmo recurso enquanto é a ativa.
+// Moldura de uma das duas telas: legenda vazia (o título do documento não entra nela), o
+// ícone da tela, e a tela dentro de uma área de rolagem, como um formulário. Criada uma
+// vez; fechar a moldura só a esconde, e quem a criou decide o que o fechamento faz.
 class CChildFrame : public QMdiSubWindow {
     Q_OBJECT
 
 public:
-    explicit CChildFrame(int recurso, QWidget* pai = nullptr);
+    CChildFrame(ETela tela, QWidget* conteudo, QWidget* pai = nullptr);
 
-    int Recurso() const { return m_recurso; }
-    CVista* Vista() const { return m_vista; }
-    // A vista passa a ser da moldura (dentro de uma área de rolagem, como um formulário).
-    void DefinirVista(CVista* vista);
+    ETela Tela() const { return m_tela; }
+    QWidget* Conteudo() const { return m_conteudo; }
+    // Chamado no lugar do fechamento; falso: a moldura continua como estava.
+    void DefinirAoFechar(std::function<bool()> ao_fechar) { m_ao_fechar = std::move(ao_fechar); }
 
 protected:
-    // A vista sai junto com o fechamento, para que o documento saiba na hora que
-    // perdeu uma tela (a última fecha o documento).
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    int m_recurso;
-    CVista* m_vista = nullptr;
+    ETela m_tela;
+    QWidget* m_conteudo;
+    std::function<bool()> m_ao_fechar;
 };

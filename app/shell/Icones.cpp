@@ -63,16 +63,17 @@ QIcon IconeDoPrograma()
 }
 }  // namespace
 
-QIcon IconeDoRecurso(int recurso)
+QIcon IconeDaTela(ETela tela)
 {
-    switch (recurso) {
-    case Recurso::kTelaDeApostas:
+    switch (tela) {
+    case ETela::kApostas:
         return IconeDeApostas();
-    case Recurso::kTelaDeConferencia:
+    case ETela::kConferencia:
         return IconeDeConferencia();
-    default:
-        return IconeDoPrograma();
+    case ETela::kNenhuma:
+        break;
     }
+    return IconeDoPrograma();
 }
 
 QIcon IconeDeImpressao()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/shell/Comandos.h"
+
 #include <QIcon>
 
-// Ícones desenhados pelo programa: o das telas (recursos 143 e 151), o do programa
-// (128) e o de impressão, que o estilo não traz.
-QIcon IconeDoRecurso(int recurso);
+// Ícones desenhados pelo programa: o de cada tela, o do programa (kNenhuma) e o de
+// impressão, que o estilo não traz.
+QIcon IconeDaTela(ETela tela);
 QIcon IconeDeImpressao();

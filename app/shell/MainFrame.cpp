@@ -1,12 +1,8 @@
 #include "app/shell/MainFrame.h"
 
-#include "app/shell/BloqueioDaInterface.h"
 #include "app/shell/ChildFrame.h"
-#include "app/shell/Documento.h"
 #include "app/shell/Icones.h"
 #include "app/shell/Mensagens.h"
-#include "app/shell/MvDocTemplate.h"
-#include "app/shell/Vista.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,7 +20,7 @@
 
 namespace {
 constexpr int kQtdeDeRecentes = 4;
-constexpr int kSeparador = 0;
+constexpr int kSeparador = -2;  // fora dos comandos
 constexpr int kRecentes = -1;  // lugar da lista de arquivos recentes num menu
 // Uma tela arrumada em cascata ou em faixas não fica menor que a moldura da tela de
 // apostas, enquanto a área couber.
@@ -99,18 +95,25 @@ const QHash<int, QString>& Dicas()
 CMainFrame::CMainFrame(QWidget* pai) : QMainWindow(pai)
 {
     setWindowTitle(QStringLiteral("Quinaro"));
-    setWindowIcon(IconeDoRecurso(Recurso::kPrincipal));
+    setWindowIcon(IconeDaTela(ETela::kNenhuma));
     m_area = new QMdiArea(this);
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
-    connect(m_area, &QMdiArea::subWindowActivated, this, [this] { AtualizarInterface(); });
+    connect(m_area, &QMdiArea::subWindowActivated, this, &CMainFrame::AtualizarTelaAtiva);
     CriarAcoes();
     CriarMenus();
     DefinirComandosDaJanela();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // A janela se fecha ao sair: as molduras que somem não mexem mais nela nem em quem a ouve.
+    m_area->disconnect(this);
+    for (QMdiSubWindow* janela : m_area->subWindowList())
+        janela->disconnect(this);
+    disconnect();
+}
 
 bool CMainFrame::Criar()
 {
@@ -118,7 +121,7 @@ bool CMainFrame::Criar()
     CriarBarraDeStatus();
     if (m_barra == nullptr || statusBar() == nullptr)
         return false;
-    AtualizarInterface();
+    AtualizarTelaAtiva();
     return true;
 }
 
@@ -131,7 +134,6 @@ QAction* CMainFrame::CriarAcao(int id, const QString& texto)
 {
     auto* acao = new QAction(texto, this);
     acao->setEnabled(false);
-    connect(acao, &QAction::triggered, this, [this, id] { ExecutarComando(id); });
     m_acoes.insert(id, acao);
     return acao;
 }
@@ -159,8 +161,8 @@ void CMainFrame::CriarAcoes()
     Acao(Comando::kNovo)->setIcon(estilo->standardIcon(QStyle::SP_FileIcon));
     Acao(Comando::kAbrir)->setIcon(estilo->standardIcon(QStyle::SP_DialogOpenButton));
     Acao(Comando::kSalvar)->setIcon(estilo->standardIcon(QStyle::SP_DialogSaveButton));
-    Acao(Comando::kTelaDeApostas)->setIcon(IconeDoRecurso(Recurso::kTelaDeApostas));
-    Acao(Comando::kConferencia)->setIcon(IconeDoRecurso(Recurso::kTelaDeConferencia));
+    Acao(Comando::kTelaDeApostas)->setIcon(IconeDaTela(ETela::kApostas));
+    Acao(Comando::kConferencia)->setIcon(IconeDaTela(ETela::kConferencia));
     Acao(Comando::kImprimir)->setIcon(IconeDeImpressao());
     Acao(Comando::kSobre)->setIcon(estilo->standardIcon(QStyle::SP_MessageBoxInformation));
     for (auto dica = Dicas().cbegin(); dica != Dicas().cend(); ++dica) {
@@ -172,7 +174,6 @@ void CMainFrame::CriarAcoes()
 QMenu* CMainFrame::NovoMenu(const QString& titulo, const QList<int>& comandos)
 {
     auto* menu = new QMenu(titulo, this);
-    connect(menu, &QMenu::aboutToShow, this, [this] { AtualizarComandos(); });
     for (int id : comandos) {
         if (id == kSeparador) {
             menu->addSeparator();
@@ -205,10 +206,10 @@ void CMainFrame::CriarMenus()
     using namespace Comando;
     const QString visualizar = QStringLiteral("&Visualizar");
     const QString ajuda = QStringLiteral("A&juda");
-    m_menus[Recurso::kPrincipal] = {MenuArquivo(false), NovoMenu(visualizar, {kBarraDeFerramentas, kBarraDeStatus}),
+    m_menus[ETela::kNenhuma] = {MenuArquivo(false), NovoMenu(visualizar, {kBarraDeFerramentas, kBarraDeStatus}),
                                     NovoMenu(ajuda, {kSobre, kAjuda})};
 
-    for (int recurso : {Recurso::kTelaDeApostas, Recurso::kTelaDeConferencia}) {
+    for (ETela tela : {ETela::kApostas, ETela::kConferencia}) {
         QMenu* estatisticas = NovoMenu(QStringLiteral("&Estatisticas"),
                                        {kResultadosVarenta, kAtualizarPelaInternet, kConfigurarInternet, kInserirResultado,
                                         kRemoverResultado, kSeparador, kImportarResultadosCsv, kExportarResultadosCsv});
@@ -218,11 +219,11 @@ void CMainFrame::CriarMenus()
         estatisticas->addMenu(graficos);
         QList<int> bolao = {kRelatorioDeApostas};
         QList<int> filtros = {kConfigurarFiltros, kFiltrar};
-        if (recurso == Recurso::kTelaDeApostas) {
+        if (tela == ETela::kApostas) {
             bolao.append(kComprovantes);
             filtros = {kExecutar, kSeparador, kConfigurarFiltros, kFiltrar, kReduzirApostas};
         }
-        m_menus[recurso] = {MenuArquivo(true, recurso == Recurso::kTelaDeApostas),
+        m_menus[tela] = {MenuArquivo(true, tela == ETela::kApostas),
                             NovoMenu(visualizar, {kBarraDeFerramentas, kBarraDeStatus}),
                             NovoMenu(QStringLiteral("&Menu"), {kTelaDeApostas, kConferencia}),
                             NovoMenu(QStringLiteral("&Filtros"), filtros),
@@ -249,11 +250,12 @@ void CMainFrame::ListarJanelas(QMenu& menu)
     int numero = 0;
     for (QMdiSubWindow* janela : m_area->subWindowList(QMdiArea::CreationOrder)) {
         const auto* frame = qobject_cast<CChildFrame*>(janela);
-        if (frame == nullptr || frame->Vista() == nullptr)
+        if (frame == nullptr || frame->isHidden())
             continue;
         if (numero == 0)
             menu.addSeparator()->setProperty(kItemDaListaDeJanelas, true);
-        QAction* item = menu.addAction(QStringLiteral("&%1 %2").arg(++numero).arg(NomeDaTela(*frame)));
+        const int comando = frame->Tela() == ETela::kConferencia ? Comando::kConferencia : Comando::kTelaDeApostas;
+        QAction* item = menu.addAction(QStringLiteral("&%1 %2").arg(++numero).arg(Acao(comando)->text()));
         item->setProperty(kItemDaListaDeJanelas, true);
         item->setCheckable(true);
         item->setChecked(janela == m_area->activeSubWindow());
@@ -267,12 +269,6 @@ void CMainFrame::ListarJanelas(QMenu& menu)
     }
 }
 
-QString CMainFrame::NomeDaTela(const CChildFrame& frame) const
-{
-    const int comando = frame.Recurso() == Recurso::kTelaDeConferencia ? Comando::kConferencia : Comando::kTelaDeApostas;
-    return Acao(comando)->text();
-}
-
 void CMainFrame::CriarBarraDeFerramentas()
 {
     using namespace Comando;
@@ -282,38 +278,34 @@ void CMainFrame::CriarBarraDeFerramentas()
     m_barra->setMovable(true);
     m_barra->setFloatable(true);
     m_barra->setAllowedAreas(Qt::AllToolBarAreas);
-    for (int id : {kNovo, kAbrir, kSalvar, kSeparador, kTelaDeApostas, kConferencia, kSeparador, kImprimir, kSobre}) {
+    for (int id : std::initializer_list<int>{kNovo, kAbrir, kSalvar, kSeparador, kTelaDeApostas, kConferencia, kSeparador, kImprimir, kSobre}) {
         if (id == kSeparador)
             m_barra->addSeparator();
         else
             m_barra->addAction(Acao(id));
     }
     addToolBar(Qt::TopToolBarArea, m_barra);
+    Acao(kBarraDeFerramentas)->setChecked(true);
+    connect(m_barra, &QToolBar::visibilityChanged, Acao(kBarraDeFerramentas), &QAction::setChecked);
 }
 
 void CMainFrame::CriarBarraDeStatus()
 {
-    QStatusBar* barra = statusBar();
-    barra->addWidget(new QLabel(QStringLiteral("Pronto")), 1);
-    // Indicadores das travas do teclado, como na barra padrão (o estado não é lido).
-    for (const char* indicador : {"CAP", "NUM", "SCRL"}) {
-        auto* rotulo = new QLabel(QString::fromLatin1(indicador));
-        rotulo->setEnabled(false);
-        rotulo->setFrameShape(QFrame::Panel);
-        rotulo->setFrameShadow(QFrame::Sunken);
-        barra->addPermanentWidget(rotulo);
-    }
+    statusBar()->addWidget(new QLabel(QStringLiteral("Pronto")), 1);
+    Acao(Comando::kBarraDeStatus)->setChecked(true);
 }
 
 void CMainFrame::DefinirComandosDaJanela()
 {
     using namespace Comando;
-    DefinirComando(kBarraDeFerramentas, [this] { m_barra->setVisible(!m_barra->isVisible()); });
-    DefinirComando(kBarraDeStatus, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
+    // A marca segue o que o usuário vê: a barra de ferramentas também se fecha pelo seu menu.
+    DefinirComando(kBarraDeFerramentas, [this] { m_barra->setVisible(Acao(kBarraDeFerramentas)->isChecked()); });
+    DefinirComando(kBarraDeStatus, [this] { statusBar()->setVisible(Acao(kBarraDeStatus)->isChecked()); });
     DefinirComando(kCascata, [this] { Cascata(); });
     DefinirComando(kFaixas, [this] { Faixas(); });
     DefinirComando(kIcones, [this] { OrganizarIcones(); });
     DefinirComando(kSair, [this] { close(); });
+    HabilitarComandos({kBarraDeFerramentas, kBarraDeStatus, kCascata, kFaixas, kIcones, kSair}, true);
 
     // F6 e Shift+F6 (e Ctrl+F6, como em toda janela de vários documentos) passam de tela.
     auto* proxima = new QAction(this);
@@ -384,21 +376,33 @@ void CMainFrame::OrganizarIcones()
     }
 }
 
-void CMainFrame::DefinirComando(int id, std::function<void()> executar, std::function<bool()> habilitado)
+void CMainFrame::DefinirComando(int id, std::function<void()> executar)
 {
-    m_tratadores[id] = STratador{std::move(executar), std::move(habilitado)};
-    AtualizarComandos();
+    connect(Acao(id), &QAction::triggered, this, [this, executar = std::move(executar)] { Proteger(this, executar); });
+}
+
+void CMainFrame::HabilitarComandos(std::initializer_list<int> ids, bool habilitar)
+{
+    for (int id : ids)
+        Acao(id)->setEnabled(habilitar);
 }
 
 CChildFrame* CMainFrame::FrameAtivo() const
 {
     auto* frame = qobject_cast<CChildFrame*>(m_area->currentSubWindow());
-    return frame != nullptr && frame->Vista() != nullptr ? frame : nullptr;
+    return frame != nullptr && !frame->isHidden() ? frame : nullptr;
+}
+
+ETela CMainFrame::TelaAtiva() const
+{
+    const CChildFrame* frame = FrameAtivo();
+    return frame != nullptr ? frame->Tela() : ETela::kNenhuma;
 }
 
 void CMainFrame::AdicionarFrame(CChildFrame* frame)
 {
     m_area->addSubWindow(frame);
+    frame->hide();
     connect(frame, &QMdiSubWindow::windowStateChanged, this, [this] { AtualizarTitulo(); });
 }
 
@@ -412,77 +416,34 @@ void CMainFrame::MostrarFrame(CChildFrame* frame, Qt::WindowState estado)
         frame->showNormal();
     m_area->setActiveSubWindow(frame);
     frame->setFocus();
-    AtualizarInterface();
+    AtualizarTelaAtiva();
 }
 
-void CMainFrame::ExecutarComando(int id)
+void CMainFrame::AtualizarTelaAtiva()
 {
-    if (CBloqueioDaInterface::Ativo() || !EstadoDoComando(id).habilitado)
-        return;
-    Proteger(this, [this, id] {
-        CChildFrame* frame = FrameAtivo();
-        CVista* vista = frame != nullptr ? frame->Vista() : nullptr;
-        if (vista != nullptr && vista->OnComando(id))
-            return;
-        if (vista != nullptr && vista->Documento().OnComando(id))
-            return;
-        if (m_modelo != nullptr && m_modelo->OnCmdMsg(id, nullptr))
-            return;
-        if (const auto tratador = m_tratadores.find(id); tratador != m_tratadores.end())
-            tratador->second.executar();
-    });
-    AtualizarInterface();
-}
-
-SEstadoDoComando CMainFrame::EstadoDoComando(int id) const
-{
-    SEstadoDoComando estado;
-    if (CBloqueioDaInterface::Ativo())
-        return estado;
-    const CChildFrame* frame = FrameAtivo();
-    const CVista* vista = frame != nullptr ? frame->Vista() : nullptr;
-    if (vista != nullptr && vista->EstadoDoComando(id, estado))
-        return estado;
-    if (vista != nullptr && vista->Documento().EstadoDoComando(id, estado))
-        return estado;
-    if (m_modelo != nullptr && m_modelo->OnCmdMsg(id, &estado))
-        return estado;
-    if (const auto tratador = m_tratadores.find(id); tratador != m_tratadores.end())
-        estado.habilitado = !tratador->second.habilitado || tratador->second.habilitado();
-    return estado;
-}
-
-void CMainFrame::AtualizarInterface()
-{
-    AtualizarMenus();
-    AtualizarComandos();
+    const ETela tela = TelaAtiva();
+    MostrarMenus(tela);
+    Acao(Comando::kTelaDeApostas)->setChecked(tela == ETela::kApostas);
+    Acao(Comando::kConferencia)->setChecked(tela == ETela::kConferencia);
     AtualizarTitulo();
+    emit telaAtivaMudou(tela);
 }
 
-void CMainFrame::AtualizarMenus()
+void CMainFrame::MostrarMenus(ETela tela)
 {
-    const CChildFrame* frame = FrameAtivo();
-    const int recurso = frame != nullptr && m_menus.count(frame->Recurso()) ? frame->Recurso() : Recurso::kPrincipal;
-    if (recurso == m_menu_atual)
+    if (m_menus_mostrados && tela == m_menu_atual)
         return;
-    m_menu_atual = recurso;
+    m_menus_mostrados = true;
+    m_menu_atual = tela;
     menuBar()->clear();
-    for (QMenu* menu : m_menus[recurso])
+    for (QMenu* menu : m_menus[tela])
         menuBar()->addMenu(menu);
 }
 
-void CMainFrame::AtualizarComandos()
+void CMainFrame::DefinirTituloDoDocumento(const QString& titulo)
 {
-    for (auto acao = m_acoes.cbegin(); acao != m_acoes.cend(); ++acao) {
-        const SEstadoDoComando estado = EstadoDoComando(acao.key());
-        acao.value()->setEnabled(estado.habilitado);
-        if (acao.value()->isCheckable())
-            acao.value()->setChecked(estado.marcado);
-    }
-    if (m_barra != nullptr) {
-        Acao(Comando::kBarraDeFerramentas)->setChecked(m_barra->isVisible());
-        Acao(Comando::kBarraDeStatus)->setChecked(statusBar()->isVisible());
-    }
+    m_titulo_do_documento = titulo;
+    AtualizarTitulo();
 }
 
 void CMainFrame::AtualizarTitulo()
@@ -490,7 +451,7 @@ void CMainFrame::AtualizarTitulo()
     const CChildFrame* frame = FrameAtivo();
     QString titulo = QStringLiteral("Quinaro");
     if (frame != nullptr && !frame->isMaximized())
-        titulo += QStringLiteral(" - ") + frame->Vista()->Documento().Titulo();
+        titulo += QStringLiteral(" - ") + m_titulo_do_documento;
     setWindowTitle(titulo);
 }
 
@@ -500,25 +461,18 @@ void CMainFrame::DefinirArquivosRecentes(const QStringList& arquivos)
         QAction* acao = Acao(Comando::kArquivoRecente1 + i);
         const bool existe = i < arquivos.size();
         acao->setVisible(existe);
+        acao->setEnabled(existe);
         if (existe)
             acao->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(arquivos[i])));
     }
     m_sem_recentes->setVisible(arquivos.isEmpty());
-    AtualizarComandos();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* evento)
 {
-    // Uma geração ou filtragem em andamento termina antes; o programa não fecha no meio.
-    if (CBloqueioDaInterface::Ativo()) {
+    if (m_ao_fechar && !m_ao_fechar()) {
         evento->ignore();
         return;
     }
-    if (m_modelo != nullptr && !m_modelo->SaveAllModified()) {
-        evento->ignore();
-        return;
-    }
-    if (m_modelo != nullptr)
-        m_modelo->CloseAllDocuments();
     QMainWindow::closeEvent(evento);
 }

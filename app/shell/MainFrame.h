@@ -8,17 +8,17 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 class CChildFrame;
-class CMvDocTemplate;
 class QAction;
 class QMenu;
 class QToolBar;
 
 // Janela principal: área das telas, barra de ferramentas, barra de status e os menus
-// (128 sem tela; o da tela ativa, 143 ou 151, com tela). Cada comando tem uma QAction;
-// um comando sem quem o trate fica desabilitado.
+// (os sem documento, ou os da tela ativa). Cada comando é uma QAction criada aqui com o
+// seu texto; quem o trata liga-se a ela e a habilita pelos sinais do que mudou.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
@@ -32,36 +32,34 @@ public:
     QMdiArea* AreaMdi() const { return m_area; }
     QToolBar* BarraDeFerramentas() const { return m_barra; }
     QAction* Acao(int id) const;
-    // Recurso do menu mostrado agora (128, 143 ou 151).
-    int MenuAtual() const { return m_menu_atual; }
+    // Menus mostrados agora: os da tela ativa, ou kNenhuma.
+    ETela MenuAtual() const { return m_menu_atual; }
 
-    // Quem trata um comando fora das telas e do documento (programa, janela, resultados).
-    // Sem `habilitado`, o comando fica sempre disponível.
-    void DefinirComando(int id, std::function<void()> executar, std::function<bool()> habilitado = {});
-    void DefinirModelo(CMvDocTemplate* modelo) { m_modelo = modelo; }
+    // O comando executa `executar`; um erro que ele não trata termina o comando com a mensagem.
+    void DefinirComando(int id, std::function<void()> executar);
+    void HabilitarComandos(std::initializer_list<int> ids, bool habilitar);
 
-    // A moldura da tela ativa; nenhuma sem tela.
-    CChildFrame* FrameAtivo() const;
+    // A moldura passa a ser da área das telas, escondida até ser mostrada.
     void AdicionarFrame(CChildFrame* frame);
     void MostrarFrame(CChildFrame* frame, Qt::WindowState estado);
-
-    // Roteia o comando: tela ativa, documento, telas do documento, tratadores definidos.
-    void ExecutarComando(int id);
-    SEstadoDoComando EstadoDoComando(int id) const;
-    // Menus, estado dos comandos e título.
-    void AtualizarInterface();
+    // A moldura da tela ativa; nenhuma sem tela à vista.
+    CChildFrame* FrameAtivo() const;
+    ETela TelaAtiva() const;
+    // Menus, marcas das telas e título pela moldura ativa (também depois de esconder uma).
+    void AtualizarTelaAtiva();
+    void DefinirTituloDoDocumento(const QString& titulo);
+    // Consultado antes de fechar a janela; falso: a janela continua aberta.
+    void DefinirAoFechar(std::function<bool()> ao_fechar) { m_ao_fechar = std::move(ao_fechar); }
 
     void DefinirArquivosRecentes(const QStringList& arquivos);
+
+signals:
+    void telaAtivaMudou(ETela tela);
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    struct STratador {
-        std::function<void()> executar;
-        std::function<bool()> habilitado;
-    };
-
     QAction* CriarAcao(int id, const QString& texto);
     void CriarAcoes();
     void CriarMenus();
@@ -74,21 +72,20 @@ private:
     // "&Janela": os comandos de arrumar e, ao abrir, a lista numerada das telas.
     QMenu* MenuJanela();
     void ListarJanelas(QMenu& menu);
-    QString NomeDaTela(const CChildFrame& frame) const;
     QList<QMdiSubWindow*> JanelasParaArrumar(QMdiArea::WindowOrder ordem) const;
     void Cascata();
     void Faixas();
     void OrganizarIcones();
-    void AtualizarMenus();
-    void AtualizarComandos();
+    void MostrarMenus(ETela tela);
     void AtualizarTitulo();
 
     QMdiArea* m_area = nullptr;
     QToolBar* m_barra = nullptr;
-    CMvDocTemplate* m_modelo = nullptr;
     QHash<int, QAction*> m_acoes;
-    std::map<int, STratador> m_tratadores;
-    std::map<int, QList<QMenu*>> m_menus;  // por recurso
+    std::map<ETela, QList<QMenu*>> m_menus;
     QAction* m_sem_recentes = nullptr;
-    int m_menu_atual = 0;
+    ETela m_menu_atual = ETela::kNenhuma;
+    bool m_menus_mostrados = false;
+    QString m_titulo_do_documento;
+    std::function<bool()> m_ao_fechar;
 };

@@ -23,6 +23,27 @@
 #include <QStatusBar>
 
 namespace {
+// O gráfico de cada comando do menu "Gráficos".
+std::optional<EGrafico> GraficoDoMenu(int id)
+{
+    switch (id) {
+    case Comando::kFrequenciaResultados:
+        return EGrafico::FrequenciaDeResultados;
+    case Comando::kGolsPorTime:
+        return EGrafico::GolsPorTime;
+    case Comando::kTotalDeGols:
+        return EGrafico::TotalDeGols;
+    case Comando::kResultadosPorColunaTime1:
+        return EGrafico::ResultadosPorColunaTime1;
+    case Comando::kResultadosPorColunaTime2:
+        return EGrafico::ResultadosPorColunaTime2;
+    case Comando::kTotalResultadosPorColuna:
+        return EGrafico::TotalDeResultadosPorColuna;
+    default:
+        return std::nullopt;
+    }
+}
+
 // Uma listagem grande leva tempo e disco: o usuário sabe do tamanho antes e pode desistir.
 bool ConfirmarTamanho(int64_t cartoes, QWidget* pai)
 {
@@ -68,11 +89,6 @@ void AnunciarRelatorio(const std::filesystem::path& caminho, QWidget* pai)
 }
 }  // namespace
 
-bool EhComandoDeRelatorio(int id)
-{
-    return id == Comando::kResultadosVarenta || id == Comando::kRelatorioDeApostas || GraficoDoComando(id).has_value();
-}
-
 void ExecutarRelatorio(int id, const CVarentaDoc& documento, const SServicos& servicos, QWidget* pai)
 {
     if (id == Comando::kRelatorioDeApostas && !ConfirmarTamanho(documento.m_volantes.Quantidade(), pai))
@@ -83,7 +99,7 @@ void ExecutarRelatorio(int id, const CVarentaDoc& documento, const SServicos& se
                 return EscreverListagemDeResultados(servicos.pastas);
             if (id == Comando::kRelatorioDeApostas)
                 return EscreverListagemComProgresso(documento.m_volantes, servicos, pai);
-            return EscreverGrafico(servicos.pastas, *GraficoDoComando(id));
+            return EscreverGrafico(servicos.pastas, *GraficoDoMenu(id));
         },
         servicos, pai);
 }

@@ -9,7 +9,6 @@ struct SServicos;
 
 // Comandos do documento que escrevem um relatório HTML: listagem dos resultados, os seis
 // gráficos e a listagem das apostas.
-bool EhComandoDeRelatorio(int id);
 void ExecutarRelatorio(int id, const CVarentaDoc& documento, const SServicos& servicos, QWidget* pai);
 
 // Escreve o relatório, diz na barra de status onde ele ficou e o mostra no navegador;

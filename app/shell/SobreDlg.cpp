@@ -12,7 +12,7 @@ CSobreDlg::CSobreDlg(QWidget* pai) : QDialog(pai)
 {
     setWindowTitle(QStringLiteral("Sobre Quinaro"));
     auto* icone = new QLabel;
-    icone->setPixmap(IconeDoRecurso(Recurso::kPrincipal).pixmap(48, 48));
+    icone->setPixmap(IconeDaTela(ETela::kNenhuma).pixmap(48, 48));
     icone->setAlignment(Qt::AlignTop);
 
     auto* textos = new QVBoxLayout;

@@ -1,95 +1,180 @@
 #include "app/shell/VarentaApp.h"
 
-#include "app/shell/ChildFrame.h"
-#include "app/shell/ComandosDeCsv.h"
-#include "app/shell/Comandos.h"
-#include "core/Configuracoes.h"
-#include "app/shell/Documento.h"
-#include "app/shell/FrameTemplate.h"
-#include "app/shell/MainFrame.h"
-#include "core/Navegador.h"
-#include "app/shell/PastaDasApostas.h"
-#include "core/Pastas.h"
-#include "app/shell/SDIMVDocTemplate.h"
 #include "app/apostas/ScoreForm.h"
 #include "app/conferencia/ConferenciaForm.h"
 #include "app/impressao/ComandosDeImpressao.h"
 #include "app/resultados/ComandosDeInternet.h"
 #include "app/resultados/ComandosDeResultados.h"
+#include "app/shell/BloqueioDaInterface.h"
+#include "app/shell/ChildFrame.h"
+#include "app/shell/ComandosDeCsv.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/PastaDasApostas.h"
+#include "app/shell/Relatorios.h"
+#include "app/shell/Sessao.h"
 #include "app/shell/SobreDlg.h"
-#include "app/shell/Vista.h"
+#include "core/Configuracoes.h"
+#include "core/Navegador.h"
+#include "core/Pastas.h"
+#include "document/VarentaDoc.h"
 
-#include <QCoreApplication>
+#include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
-CVarentaApp::CVarentaApp(const SServicos& servicos)
-    : m_servicos(servicos), m_recentes(servicos.configuracoes) {}
+namespace {
+// Comandos que valem com um documento aberto, qualquer que seja a tela.
+constexpr std::initializer_list<int> kComandosDoDocumento = {
+    Comando::kFechar, Comando::kSalvar, Comando::kSalvarComo, Comando::kTelaDeApostas, Comando::kConferencia,
+    Comando::kResultadosVarenta, Comando::kRelatorioDeApostas, Comando::kFrequenciaResultados, Comando::kGolsPorTime,
+    Comando::kTotalDeGols, Comando::kResultadosPorColunaTime1, Comando::kResultadosPorColunaTime2,
+    Comando::kTotalResultadosPorColuna, Comando::kInserirResultado, Comando::kRemoverResultado,
+    Comando::kAtualizarPelaInternet, Comando::kImportarResultadosCsv, Comando::kExportarResultadosCsv,
+    Comando::kConfigurarImpressaoDoCartao, Comando::kConfigurarImpressora};
+// Comandos da tela de apostas, só com ela na frente.
+constexpr std::initializer_list<int> kComandosDaTelaDeApostas = {
+    Comando::kExecutar,    Comando::kConfigurarFiltros, Comando::kFiltrar,
+    Comando::kComprovantes, Comando::kExportarCartoesCsv, Comando::kImprimir, Comando::kVisualizarImpressao};
+constexpr int kRelatorios[] = {Comando::kResultadosVarenta,         Comando::kRelatorioDeApostas,
+                               Comando::kFrequenciaResultados,      Comando::kGolsPorTime,
+                               Comando::kTotalDeGols,               Comando::kResultadosPorColunaTime1,
+                               Comando::kResultadosPorColunaTime2, Comando::kTotalResultadosPorColuna};
+}  // namespace
+
+CVarentaApp::CVarentaApp(const SServicos& servicos) : m_servicos(servicos), m_recentes(servicos.configuracoes) {}
 
 CVarentaApp::~CVarentaApp()
 {
-    // As telas saem antes da janela que as contém.
-    if (m_modelo != nullptr)
-        m_modelo->CloseAllDocuments();
+    // As telas largam o documento antes de ele sair, e saem antes da janela que as contém.
+    if (m_sessao != nullptr)
+        m_sessao->Descartar();
     m_principal.reset();
 }
 
 bool CVarentaApp::InitInstance(const QStringList& argumentos)
 {
-    RegistrarModelo();
-
     m_principal = std::make_unique<CMainFrame>();
     if (!m_principal->Criar())
         return false;
-    m_modelo->DefinirJanelaPrincipal(m_principal.get());
-    m_principal->DefinirModelo(m_modelo.get());
+    m_sessao = std::make_unique<CSessao>(m_servicos, m_principal.get());
+    CriarTelas();
+    LigarSessao();
     DefinirComandos();
     // Filha da janela principal: sai com ela.
     new CAjudaDeContexto(
         *m_principal, [this] { return SecaoDaTelaAtiva(); }, [this](const SSecaoDaAjuda& secao) { AbrirAjuda(secao); });
     m_principal->DefinirArquivosRecentes(m_recentes.Lista());
-    // A janela aparece antes do documento: a tela de apostas se centra na área das telas
-    // já com o seu tamanho de verdade.
+    // Uma execução em andamento termina antes; o programa não fecha no meio.
+    m_principal->DefinirAoFechar([this] { return !CBloqueioDaInterface::Ativo() && m_sessao->Fechar(); });
+    // A janela aparece antes do documento, já com o seu tamanho de verdade: a tela de
+    // apostas se centra na área das telas.
     if (const QScreen* tela = QGuiApplication::primaryScreen())
-        m_principal->resize(tela->availableGeometry().size());
+        m_principal->setGeometry(tela->availableGeometry());
     m_principal->showMaximized();
-    QCoreApplication::processEvents();
 
-    const CDocumento* documento =
-        argumentos.isEmpty() ? m_modelo->OpenDocumentFile(QString()) : AbrirArquivo(argumentos.constFirst());
-    return documento != nullptr;
+    return argumentos.isEmpty() ? m_sessao->Novo() : AbrirArquivo(argumentos.constFirst());
 }
 
-void CVarentaApp::RegistrarModelo()
+void CVarentaApp::CriarTelas()
 {
-    m_modelo = std::make_unique<CSDIMVDocTemplate>(Recurso::kDocumento, [this](CMvDocTemplate& modelo) {
-        auto documento = std::make_unique<CDocumento>(m_servicos, modelo);
-        connect(documento.get(), &CDocumento::salvo, this, &CVarentaApp::AdicionarRecente);
-        return documento;
-    });
-    connect(m_modelo.get(), &CMvDocTemplate::documentoAberto, this, &CVarentaApp::AdicionarRecente);
-    connect(m_modelo.get(), &CMvDocTemplate::documentosMudaram, this, [this] {
-        if (m_principal != nullptr)
-            m_principal->AtualizarInterface();
-    });
+    m_apostas = new CScoreForm(*m_sessao);
+    m_moldura_de_apostas = new CChildFrame(ETela::kApostas, m_apostas);
+    m_conferencia = new CConferenciaForm(*m_sessao);
+    m_moldura_de_conferencia = new CChildFrame(ETela::kConferencia, m_conferencia);
+    for (CChildFrame* moldura : {m_moldura_de_apostas, m_moldura_de_conferencia}) {
+        m_principal->AdicionarFrame(moldura);
+        moldura->DefinirAoFechar([this, tela = moldura->Tela()] { return FecharTela(tela); });
+    }
+}
 
-    CFrameTemplate apostas;
-    apostas.m_classe_da_vista = QStringLiteral("CScoreForm");
-    apostas.m_criar_vista = [](CDocumento& documento) -> CVista* { return new CScoreForm(documento); };
-    apostas.m_recurso = Recurso::kTelaDeApostas;
-    apostas.m_comando = Comando::kTelaDeApostas;
-    apostas.m_criar_no_inicio = true;
-    m_modelo->AddFrameTemplate(apostas, false);
+CChildFrame* CVarentaApp::Moldura(ETela tela) const
+{
+    return tela == ETela::kConferencia ? m_moldura_de_conferencia : m_moldura_de_apostas;
+}
 
-    CFrameTemplate conferencia;
-    conferencia.m_classe_da_vista = QStringLiteral("CConferenciaForm");
-    conferencia.m_criar_vista = [](CDocumento& documento) -> CVista* { return new CConferenciaForm(documento); };
-    conferencia.m_recurso = Recurso::kTelaDeConferencia;
-    conferencia.m_comando = Comando::kConferencia;
-    conferencia.m_criar_no_inicio = false;
-    m_modelo->AddFrameTemplate(conferencia, false);
+void CVarentaApp::LigarSessao()
+{
+    connect(m_sessao.get(), &CSessao::documentoTrocado, this, &CVarentaApp::AoTrocarODocumento);
+    connect(m_sessao.get(), &CSessao::documentoFechado, this, &CVarentaApp::AoFecharODocumento);
+    connect(m_sessao.get(), &CSessao::cartoesMudaram, this, &CVarentaApp::AtualizarComandos);
+    connect(m_sessao.get(), &CSessao::tituloMudou, this,
+            [this] { m_principal->DefinirTituloDoDocumento(m_sessao->Titulo()); });
+    connect(m_sessao.get(), &CSessao::lido, this, &CVarentaApp::AdicionarRecente);
+    connect(m_sessao.get(), &CSessao::salvo, this, &CVarentaApp::AdicionarRecente);
+    connect(m_principal.get(), &CMainFrame::telaAtivaMudou, this, &CVarentaApp::AtualizarComandos);
+}
+
+void CVarentaApp::AoTrocarODocumento()
+{
+    m_moldura_de_conferencia->hide();
+    m_apostas_a_preparar = true;
+    m_conferencia_a_preparar = true;
+    PrepararTela(ETela::kApostas);
+    m_principal->MostrarFrame(m_moldura_de_apostas, Qt::WindowNoState);
+    AtualizarComandos();
+}
+
+void CVarentaApp::AoFecharODocumento()
+{
+    m_apostas->LargarDocumento();
+    m_moldura_de_apostas->hide();
+    m_moldura_de_conferencia->hide();
+    m_principal->AtualizarTelaAtiva();
+    // O documento ainda existe aqui: os comandos se desligam depois que ele sair.
+    m_principal->HabilitarComandos(kComandosDoDocumento, false);
+    m_principal->HabilitarComandos(kComandosDaTelaDeApostas, false);
+    m_principal->HabilitarComandos({Comando::kReduzirApostas}, false);
+}
+
+void CVarentaApp::PrepararTela(ETela tela)
+{
+    CChildFrame* moldura = Moldura(tela);
+    if (tela == ETela::kApostas) {
+        m_apostas->MostrarDocumento();
+        m_apostas_a_preparar = false;
+        moldura->resize(CScoreForm::TamanhoDaMoldura());
+    } else {
+        m_conferencia->Recomecar();
+        m_conferencia_a_preparar = false;
+        moldura->resize(m_conferencia->TamanhoDaMoldura(*moldura));
+    }
+    const QSize area = m_principal->AreaMdi()->size();
+    moldura->move(std::max(0, (area.width() - moldura->width()) / 2),
+                  std::max(0, (area.height() - moldura->height()) / 2));
+}
+
+void CVarentaApp::MostrarTela(ETela tela)
+{
+    if (!m_sessao->Aberto())
+        return;
+    if (tela == ETela::kApostas ? m_apostas_a_preparar : m_conferencia_a_preparar)
+        PrepararTela(tela);
+    const CChildFrame* ativo = m_principal->FrameAtivo();
+    const bool maximizar = ativo != nullptr && ativo->isMaximized();
+    m_principal->MostrarFrame(Moldura(tela), maximizar ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+bool CVarentaApp::FecharTela(ETela tela)
+{
+    const CChildFrame* outra = Moldura(tela == ETela::kApostas ? ETela::kConferencia : ETela::kApostas);
+    if (outra->isHidden())
+        return m_sessao->Fechar();
+    (tela == ETela::kApostas ? m_apostas_a_preparar : m_conferencia_a_preparar) = true;
+    Moldura(tela)->hide();
+    m_principal->AtualizarTelaAtiva();
+    return true;
+}
+
+void CVarentaApp::AtualizarComandos()
+{
+    const bool aberto = m_sessao->Aberto();
+    const bool na_tela_de_apostas = aberto && m_principal->TelaAtiva() == ETela::kApostas;
+    m_principal->HabilitarComandos(kComandosDoDocumento, aberto);
+    m_principal->HabilitarComandos(kComandosDaTelaDeApostas, na_tela_de_apostas);
+    m_principal->HabilitarComandos({Comando::kReduzirApostas},
+                                   na_tela_de_apostas && m_sessao->Doc().m_volantes.Quantidade() > 0);
 }
 
 void CVarentaApp::DefinirComandos()
@@ -98,93 +183,80 @@ void CVarentaApp::DefinirComandos()
     m_principal->DefinirComando(Comando::kAbrir, [this] { OnAbrir(); });
     m_principal->DefinirComando(Comando::kSobre, [this] { OnSobre(); });
     m_principal->DefinirComando(Comando::kAjuda, [this] { OnAjuda(); });
-    // Inserir e remover resultados à mão: comandos do documento aberto.
-    const auto com_documento = [this] { return DocumentoAberto() != nullptr; };
-    m_principal->DefinirComando(
-        Comando::kInserirResultado,
-        [this] { CComandosDeResultados(m_servicos.pastas, m_servicos.relogio, m_principal.get()).OnInserirResultado(); }, com_documento);
-    m_principal->DefinirComando(
-        Comando::kRemoverResultado,
-        [this] { CComandosDeResultados(m_servicos.pastas, m_servicos.relogio, m_principal.get()).OnRemoverResultado(); }, com_documento);
-    m_principal->DefinirComando(
-        Comando::kAtualizarPelaInternet,
-        [this] {
-            CComandosDeInternet(m_servicos.configuracoes, m_servicos.pastas, m_principal.get()).OnAtualizarResultados();
-        },
-        com_documento);
-    m_principal->DefinirComando(
-        Comando::kImportarResultadosCsv, [this] { CComandosDeCsv(m_servicos, m_principal.get()).OnImportarResultados(); },
-        com_documento);
-    m_principal->DefinirComando(
-        Comando::kExportarResultadosCsv, [this] { CComandosDeCsv(m_servicos, m_principal.get()).OnExportarResultados(); },
-        com_documento);
-    m_principal->DefinirComando(
-        Comando::kExportarCartoesCsv,
-        [this] {
-            CComandosDeCsv(m_servicos, m_principal.get()).OnExportarCartoes(*DocDaTelaDeApostasAtiva(), DocumentoAberto()->Titulo());
-        },
-        [this] { return DocDaTelaDeApostasAtiva() != nullptr; });
     m_principal->DefinirComando(Comando::kConfigurarInternet, [this] {
         CComandosDeInternet(m_servicos.configuracoes, m_servicos.pastas, m_principal.get()).OnConfigurarInternet();
     });
+    m_principal->HabilitarComandos(
+        {Comando::kNovo, Comando::kAbrir, Comando::kSobre, Comando::kAjuda, Comando::kConfigurarInternet}, true);
     for (int i = 0; i < CArquivosRecentes::kTamanho; ++i)
-        m_principal->DefinirComando(Comando::kArquivoRecente1 + i, [this, i] { OnArquivoRecente(i); },
-                                    [this, i] { return i < m_recentes.Lista().size(); });
+        m_principal->DefinirComando(Comando::kArquivoRecente1 + i, [this, i] { OnArquivoRecente(i); });
+
+    m_principal->DefinirComando(Comando::kFechar, [this] { m_sessao->Fechar(); });
+    m_principal->DefinirComando(Comando::kSalvar, [this] { m_sessao->Salvar(); });
+    m_principal->DefinirComando(Comando::kSalvarComo, [this] { m_sessao->SalvarComo(); });
+    m_principal->DefinirComando(Comando::kTelaDeApostas, [this] { MostrarTela(ETela::kApostas); });
+    m_principal->DefinirComando(Comando::kConferencia, [this] { MostrarTela(ETela::kConferencia); });
+    for (int relatorio : kRelatorios)
+        m_principal->DefinirComando(relatorio, [this, relatorio] {
+            ExecutarRelatorio(relatorio, m_sessao->Doc(), m_servicos, m_principal.get());
+        });
+    m_principal->DefinirComando(Comando::kInserirResultado, [this] {
+        CComandosDeResultados(m_servicos.pastas, m_servicos.relogio, m_principal.get()).OnInserirResultado();
+    });
+    m_principal->DefinirComando(Comando::kRemoverResultado, [this] {
+        CComandosDeResultados(m_servicos.pastas, m_servicos.relogio, m_principal.get()).OnRemoverResultado();
+    });
+    m_principal->DefinirComando(Comando::kAtualizarPelaInternet, [this] {
+        CComandosDeInternet(m_servicos.configuracoes, m_servicos.pastas, m_principal.get()).OnAtualizarResultados();
+    });
+    m_principal->DefinirComando(Comando::kImportarResultadosCsv,
+                                [this] { CComandosDeCsv(m_servicos, m_principal.get()).OnImportarResultados(); });
+    m_principal->DefinirComando(Comando::kExportarResultadosCsv,
+                                [this] { CComandosDeCsv(m_servicos, m_principal.get()).OnExportarResultados(); });
+    DefinirComandosDaTelaDeApostas();
     DefinirComandosDeImpressao();
+}
+
+void CVarentaApp::DefinirComandosDaTelaDeApostas()
+{
+    m_principal->DefinirComando(Comando::kExecutar, [this] { m_apostas->OnExecutar(); });
+    m_principal->DefinirComando(Comando::kConfigurarFiltros, [this] { m_apostas->OnConfigurarFiltros(); });
+    m_principal->DefinirComando(Comando::kFiltrar, [this] { m_apostas->FiltrarCartoes(false); });
+    m_principal->DefinirComando(Comando::kComprovantes, [this] { m_apostas->OnComprovantes(); });
+    m_principal->DefinirComando(Comando::kReduzirApostas, [this] { m_apostas->OnReduzirApostas(); });
+    m_principal->DefinirComando(Comando::kExportarCartoesCsv, [this] {
+        CComandosDeCsv(m_servicos, m_principal.get()).OnExportarCartoes(m_sessao->Doc(), m_sessao->Titulo());
+    });
 }
 
 void CVarentaApp::DefinirComandosDeImpressao()
 {
     m_impressao = std::make_unique<CComandosDeImpressao>(m_servicos.configuracoes);
-    const auto com_documento = [this] { return DocumentoAberto() != nullptr; };
-    m_principal->DefinirComando(
-        Comando::kConfigurarImpressaoDoCartao, [this] { m_impressao->OnConfigurarImpressao(m_principal.get()); },
-        com_documento);
-    m_principal->DefinirComando(
-        Comando::kConfigurarImpressora, [this] { m_impressao->OnConfigurarImpressora(m_principal.get()); },
-        com_documento);
-    // Imprimir e visualizar só com a tela de apostas na frente.
-    const auto na_tela_de_apostas = [this] { return DocDaTelaDeApostasAtiva() != nullptr; };
-    m_principal->DefinirComando(
-        Comando::kImprimir, [this] { m_impressao->OnImprimir(*DocDaTelaDeApostasAtiva(), m_principal.get()); },
-        na_tela_de_apostas);
-    m_principal->DefinirComando(
-        Comando::kVisualizarImpressao,
-        [this] { m_impressao->OnVisualizar(*DocDaTelaDeApostasAtiva(), m_principal.get()); }, na_tela_de_apostas);
+    m_principal->DefinirComando(Comando::kConfigurarImpressaoDoCartao,
+                                [this] { m_impressao->OnConfigurarImpressao(m_principal.get()); });
+    m_principal->DefinirComando(Comando::kConfigurarImpressora,
+                                [this] { m_impressao->OnConfigurarImpressora(m_principal.get()); });
+    m_principal->DefinirComando(Comando::kImprimir, [this] { m_impressao->OnImprimir(m_sessao->Doc(), m_principal.get()); });
+    m_principal->DefinirComando(Comando::kVisualizarImpressao,
+                                [this] { m_impressao->OnVisualizar(m_sessao->Doc(), m_principal.get()); });
 }
 
-CVarentaDoc* CVarentaApp::DocDaTelaDeApostasAtiva() const
+bool CVarentaApp::AbrirArquivo(const QString& caminho)
 {
-    const CChildFrame* frame = m_principal->FrameAtivo();
-    auto* tela = frame != nullptr ? qobject_cast<CScoreForm*>(frame->Vista()) : nullptr;
-    return tela != nullptr ? &tela->Doc() : nullptr;
-}
-
-CDocumento* CVarentaApp::DocumentoAberto() const
-{
-    const QList<CDocumento*> documentos = m_modelo->Documentos();
-    return documentos.isEmpty() ? nullptr : documentos.constFirst();
-}
-
-CDocumento* CVarentaApp::AbrirArquivo(const QString& caminho)
-{
-    CDocumento* aberto = DocumentoAberto();
-    if (aberto != nullptr && !aberto->Caminho().isEmpty() &&
-        QFileInfo(aberto->Caminho()).absoluteFilePath() == QFileInfo(caminho).absoluteFilePath() &&
-        !aberto->Vistas().isEmpty()) {
-        CChildFrame* frame = aberto->Vistas().constFirst()->Frame();
-        m_principal->MostrarFrame(frame, frame->isMaximized() ? Qt::WindowMaximized : Qt::WindowNoState);
-        return aberto;
+    if (m_sessao->Aberto() && !m_sessao->Caminho().isEmpty() &&
+        QFileInfo(m_sessao->Caminho()).absoluteFilePath() == QFileInfo(caminho).absoluteFilePath()) {
+        MostrarTela(ETela::kApostas);
+        return true;
     }
-    if (!m_modelo->SaveAllModified())
-        return aberto;
-    return m_modelo->OpenDocumentFile(caminho);
+    if (!m_sessao->PerguntarPorAlteracoes())
+        return m_sessao->Aberto();
+    return m_sessao->Abrir(caminho);
 }
 
 void CVarentaApp::OnNovo()
 {
-    if (m_modelo->SaveAllModified())
-        m_modelo->OpenDocumentFile(QString());
+    if (m_sessao->PerguntarPorAlteracoes())
+        m_sessao->Novo();
 }
 
 void CVarentaApp::OnAbrir()
@@ -205,7 +277,7 @@ void CVarentaApp::OnArquivoRecente(int indice)
     // Uma cópia: salvar o documento aberto antes de abrir este reordena a lista.
     const QString caminho = m_recentes.Lista()[indice];
     // Um arquivo que não abre mais sai da lista.
-    if (AbrirArquivo(caminho) == nullptr) {
+    if (!AbrirArquivo(caminho)) {
         m_recentes.Remover(indice);
         m_principal->DefinirArquivosRecentes(m_recentes.Lista());
     }
@@ -215,8 +287,7 @@ void CVarentaApp::AdicionarRecente(const QString& caminho)
 {
     m_recentes.Adicionar(caminho);
     CPastaDasApostas(m_servicos).Lembrar(caminho);
-    if (m_principal != nullptr)
-        m_principal->DefinirArquivosRecentes(m_recentes.Lista());
+    m_principal->DefinirArquivosRecentes(m_recentes.Lista());
 }
 
 void CVarentaApp::OnSobre()
@@ -246,5 +317,5 @@ void CVarentaApp::AbrirAjuda(const SSecaoDaAjuda& secao)
 SSecaoDaAjuda CVarentaApp::SecaoDaTelaAtiva() const
 {
     const CChildFrame* frame = m_principal->FrameAtivo();
-    return SecaoDaJanela(frame != nullptr ? frame->Vista() : nullptr);
+    return SecaoDaJanela(frame != nullptr ? frame->Conteudo() : nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "app/shell/AjudaDeContexto.h"
 #include "app/shell/ArquivosRecentes.h"
+#include "app/shell/Comandos.h"
 #include "app/shell/Servicos.h"
 
 #include <QObject>
@@ -10,14 +11,16 @@
 #include <filesystem>
 #include <memory>
 
+class CChildFrame;
 class CComandosDeImpressao;
-class CDocumento;
+class CConferenciaForm;
 class CMainFrame;
-class CSDIMVDocTemplate;
-class CVarentaDoc;
+class CScoreForm;
+class CSessao;
 
-// O programa: registra o modelo de documento com as duas telas, cria a janela principal
-// e abre um documento novo ou o arquivo da linha de comando.
+// O programa: a janela principal, a sessão com o documento e as duas telas, criadas uma
+// vez e mostradas ou escondidas; liga cada comando a quem o trata e o habilita pelos
+// sinais da sessão e da tela ativa.
 class CVarentaApp : public QObject {
     Q_OBJECT
 
@@ -29,16 +32,17 @@ public:
     bool InitInstance(const QStringList& argumentos);
 
     CMainFrame* JanelaPrincipal() const { return m_principal.get(); }
-    CSDIMVDocTemplate* Modelo() const { return m_modelo.get(); }
+    CSessao& Sessao() const { return *m_sessao; }
     const SServicos& Servicos() const { return m_servicos; }
     const CArquivosRecentes& Recentes() const { return m_recentes; }
-    // O documento aberto, ou nenhum.
-    CDocumento* DocumentoAberto() const;
+    CScoreForm* TelaDeApostas() const { return m_apostas; }
+    CConferenciaForm* TelaDeConferencia() const { return m_conferencia; }
+    CChildFrame* Moldura(ETela tela) const;
 
     // Abre um arquivo de apostas (o já aberto só é trazido para a frente), depois de
-    // perguntar pelas alterações do documento aberto. Devolve o documento aberto ao fim:
-    // o do arquivo, o de antes quando o usuário desistiu, ou nenhum se a leitura falhou.
-    CDocumento* AbrirArquivo(const QString& caminho);
+    // perguntar pelas alterações do documento aberto. Verdadeiro se ao fim há documento
+    // aberto: o do arquivo, ou o de antes quando o usuário desistiu.
+    bool AbrirArquivo(const QString& caminho);
     void OnNovo();
     void OnAbrir();
     void OnArquivoRecente(int indice);
@@ -47,21 +51,37 @@ public:
     void OnAjuda();
     // Uma seção do manual da pasta de ajuda no navegador.
     void AbrirAjuda(const SSecaoDaAjuda& secao);
+    // Traz a tela para a frente, no estado da moldura ativa (maximizada continua
+    // maximizada); a que volta depois de fechada recomeça do documento.
+    void MostrarTela(ETela tela);
 
 private:
-    void RegistrarModelo();
-    void AdicionarRecente(const QString& caminho);
+    void CriarTelas();
+    void LigarSessao();
     void DefinirComandos();
+    void DefinirComandosDaTelaDeApostas();
     void DefinirComandosDeImpressao();
-    // O documento da tela de apostas ativa; nenhum com outra tela (ou nenhuma) na frente.
-    CVarentaDoc* DocDaTelaDeApostasAtiva() const;
+    void AtualizarComandos();
+    void AoTrocarODocumento();
+    void AoFecharODocumento();
+    // O usuário fechou a moldura: a última tela à vista leva o documento junto.
+    bool FecharTela(ETela tela);
+    void PrepararTela(ETela tela);
+    void AdicionarRecente(const QString& caminho);
     // A seção do manual da tela ativa; a página inicial sem tela.
     SSecaoDaAjuda SecaoDaTelaAtiva() const;
     std::filesystem::path PastaDaAjuda() const;
 
     SServicos m_servicos;
     CArquivosRecentes m_recentes;
-    std::unique_ptr<CSDIMVDocTemplate> m_modelo;
     std::unique_ptr<CMainFrame> m_principal;
+    std::unique_ptr<CSessao> m_sessao;
     std::unique_ptr<CComandosDeImpressao> m_impressao;
+    CScoreForm* m_apostas = nullptr;
+    CConferenciaForm* m_conferencia = nullptr;
+    CChildFrame* m_moldura_de_apostas = nullptr;
+    CChildFrame* m_moldura_de_conferencia = nullptr;
+    // A tela volta a ser preparada do documento na próxima vez que aparecer.
+    bool m_apostas_a_preparar = true;
+    bool m_conferencia_a_preparar = true;
 };

@@ -79,7 +79,6 @@ TEST_F(AjudaDeContexto, AtalhoF1DoComandoDeAjudaNaoAbreUmaSegundaPagina)
 {
     // O atalho F1 do comando de ajuda (quando houver) não abre uma segunda página.
     m_programa.Acao(Comando::kAjuda)->setShortcut(QKeySequence(Qt::Key_F1));
-    m_programa.Janela().AtualizarInterface();
     QTest::keyClick(&m_programa.Janela(), Qt::Key_F1);
     ASSERT_EQ(m_programa.m_navegador.m_abertos.size(), 1u);
     EXPECT_EQ(Secoes(), std::vector<std::string>{"apostas.htm#quadro"});

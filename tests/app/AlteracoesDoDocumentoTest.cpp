@@ -18,9 +18,8 @@
 #include "app/dialogos/GerarApostasDlg.h"
 #include "app/shell/ChildFrame.h"
 #include "app/shell/Comandos.h"
-#include "app/shell/Documento.h"
+#include "app/shell/Sessao.h"
 #include "app/shell/MainFrame.h"
-#include "app/shell/SDIMVDocTemplate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,7 +64,7 @@ protected:
         m_b = GravarQuadro("b.vrt");
         // Recentes: b, depois a. O documento aberto é b.
         ASSERT_TRUE(m_programa.Iniciar({Caminho(m_a)}));
-        ASSERT_NE(m_programa.m_app.AbrirArquivo(Caminho(m_b)), nullptr);
+        ASSERT_TRUE(m_programa.m_app.AbrirArquivo(Caminho(m_b)));
         ASSERT_EQ(m_programa.Documento()->Titulo(), "b.vrt");
     }
 
@@ -160,7 +159,7 @@ protected:
             m_programa.Comando(Comando::kFechar);
             break;
         case EGatilho::UltimaTela:
-            Tela()->Frame()->close();
+            m_programa.Moldura(ETela::kApostas)->close();
             break;
         case EGatilho::Sair:
             m_programa.Janela().close();
@@ -206,9 +205,9 @@ TEST_F(AlteracoesDoDocumento, AbertoEIntocadoNaoPergunta)
     for (EGatilho gatilho : kGatilhos) {
         SCOPED_TRACE(NomeDoGatilho(gatilho));
         if (m_programa.Documento() == nullptr || m_programa.Documento()->Titulo() != "b.vrt") {
-            m_programa.m_app.Modelo()->CloseAllDocuments();
+            m_programa.m_app.Sessao().Descartar();
             m_programa.Janela().show();
-            ASSERT_NE(m_programa.m_app.AbrirArquivo(Caminho(m_b)), nullptr);
+            ASSERT_TRUE(m_programa.m_app.AbrirArquivo(Caminho(m_b)));
         }
         // Navegar e buscar não mudam o documento.
         CRespostasModais respostas;
@@ -222,7 +221,7 @@ TEST_F(AlteracoesDoDocumento, AbertoEIntocadoNaoPergunta)
         });
         Clique("buscar");
         EXPECT_FALSE(respostas.Pendente());
-        EXPECT_FALSE(m_programa.Documento()->IsModified());
+        EXPECT_FALSE(m_programa.Documento()->Modificado());
 
         if (gatilho == EGatilho::Abrir)
             respostas.Responder([this](QWidget* modal) { EscolherArquivo(modal, m_a); });
@@ -249,12 +248,12 @@ TEST_F(AlteracoesDoDocumento, CadaGatilhoComSimNaoECancelar)
     for (EGatilho gatilho : kGatilhos)
         for (const SCaso& caso : casos) {
             SCOPED_TRACE(std::string(NomeDoGatilho(gatilho)) + " / " + caso.botao.toStdString());
-            m_programa.m_app.Modelo()->CloseAllDocuments();
+            m_programa.m_app.Sessao().Descartar();
             m_programa.Janela().show();
             GravarQuadro("b.vrt");
-            ASSERT_NE(m_programa.m_app.AbrirArquivo(Caminho(m_b)), nullptr);
+            ASSERT_TRUE(m_programa.m_app.AbrirArquivo(Caminho(m_b)));
             ClicarCelula(4, 24);
-            ASSERT_TRUE(m_programa.Documento()->IsModified());
+            ASSERT_TRUE(m_programa.Documento()->Modificado());
 
             if (gatilho == EGatilho::Abrir)
                 EscolherParaAbrir(m_a);
@@ -271,7 +270,7 @@ TEST_F(AlteracoesDoDocumento, CadaGatilhoComSimNaoECancelar)
             EXPECT_EQ(CelulaGravada(m_b), caso.gravado);
             if (caso.botao == "Cancelar") {
                 EXPECT_EQ(TituloAberto(), "b.vrt");
-                EXPECT_TRUE(m_programa.Documento()->IsModified());
+                EXPECT_TRUE(m_programa.Documento()->Modificado());
                 EXPECT_EQ(Controle<CScoreButton>("celula_4_24")->Estado(), kFavorito);
                 EXPECT_TRUE(m_programa.Janela().isVisible());
             } else if (TituloDepois(gatilho).isEmpty()) {
@@ -279,7 +278,7 @@ TEST_F(AlteracoesDoDocumento, CadaGatilhoComSimNaoECancelar)
             } else {
                 ASSERT_NE(m_programa.Documento(), nullptr);
                 EXPECT_NE(TituloAberto(), "b.vrt");
-                EXPECT_FALSE(m_programa.Documento()->IsModified());
+                EXPECT_FALSE(m_programa.Documento()->Modificado());
             }
         }
     // Um recente desistido continua na lista.
@@ -305,8 +304,8 @@ TEST_F(AlteracoesDoDocumento, SimNumDocumentoSemNomePedeONomeEDesistirCancela)
     for (const SCaso& caso : casos) {
         SCOPED_TRACE(caso.como);
         fs::remove(destino);
-        m_programa.m_app.Modelo()->CloseAllDocuments();
-        ASSERT_NE(m_programa.m_app.Modelo()->OpenDocumentFile(QString()), nullptr);
+        m_programa.m_app.Sessao().Descartar();
+        ASSERT_TRUE(m_programa.m_app.Sessao().Novo());
         const QString sem_nome = TituloAberto();
         ClicarCelula(4, 24);
         ResponderPergunta(QStringLiteral("Sim"));
@@ -323,7 +322,7 @@ TEST_F(AlteracoesDoDocumento, SimNumDocumentoSemNomePedeONomeEDesistirCancela)
         } else {
             // A gravação não aconteceu: o documento fica, com a alteração.
             EXPECT_EQ(TituloAberto(), sem_nome);
-            EXPECT_TRUE(m_programa.Documento()->IsModified());
+            EXPECT_TRUE(m_programa.Documento()->Modificado());
         }
     }
 }
@@ -385,18 +384,18 @@ TEST_F(AlteracoesDoDocumento, OQueOJogadorMudaContaComoAlteracao)
     };
     for (const SCaso& caso : casos) {
         SCOPED_TRACE(caso.acao);
-        m_programa.m_app.Modelo()->CloseAllDocuments();
+        m_programa.m_app.Sessao().Descartar();
         // Um quadro como a tela o grava: "Executar" guarda no documento o que já estava lá.
         GravarQuadro("b.vrt", false);
-        ASSERT_NE(m_programa.m_app.AbrirArquivo(Caminho(m_b)), nullptr);
-        ASSERT_FALSE(m_programa.Documento()->IsModified());
+        ASSERT_TRUE(m_programa.m_app.AbrirArquivo(Caminho(m_b)));
+        ASSERT_FALSE(m_programa.Documento()->Modificado());
         caso.fazer();
         QApplication::processEvents();
         EXPECT_FALSE(m_respostas.Pendente());
-        EXPECT_EQ(m_programa.Documento()->IsModified(), caso.altera);
+        EXPECT_EQ(m_programa.Documento()->Modificado(), caso.altera);
         // Salvar deixa o documento sem alterações de novo.
         m_programa.Comando(Comando::kSalvar);
-        EXPECT_FALSE(m_programa.Documento()->IsModified());
+        EXPECT_FALSE(m_programa.Documento()->Modificado());
     }
 }
 

@@ -16,7 +16,7 @@
 #include "app/resultados/GradeDoResultado.h"
 #include "app/resultados/ResultadoVarentaDlg.h"
 #include "app/shell/Comandos.h"
-#include "app/shell/Documento.h"
+#include "app/shell/Sessao.h"
 #include "app/shell/MainFrame.h"
 #include "results/CaminhoDeDados.h"
 
@@ -66,9 +66,7 @@ CConferenciaForm* TelaNoConcurso7(CProgramaEmTeste& programa)
 {
     programa.Comando(Comando::kConferencia);
     CConferenciaForm* tela = nullptr;
-    for (CVista* vista : programa.Documento()->Vistas())
-        if (auto* conferencia = qobject_cast<CConferenciaForm*>(vista))
-            tela = conferencia;
+    tela = programa.TelaDeConferencia();
     if (tela == nullptr)
         return nullptr;
     tela->m_concurso->setFocus();
@@ -164,7 +162,6 @@ TEST(ConcursosNovosNasTelas, ConferenciaEAnaliseAbertasMostramOsConcursosNovosNa
         analise.show();
         ASSERT_EQ(Itens(analise.m_final), (QStringList{"00005", "00007"}));
 
-        programa->Janela().AtualizarInterface();
         mudanca.fazer(respostas, *programa);
         EXPECT_FALSE(respostas.Pendente());
 

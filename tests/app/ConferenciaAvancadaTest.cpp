@@ -12,7 +12,7 @@
 #include "app/conferencia/ConferenciaAvancadaVarentaDlg.h"
 #include "app/conferencia/GradeDaAnalise.h"
 #include "app/conferencia/ConferenciaForm.h"
-#include "app/shell/Documento.h"
+#include "app/shell/Sessao.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -90,9 +90,7 @@ protected:
     CConferenciaForm& AbrirTela()
     {
         m_programa.Comando(Comando::kConferencia);
-        for (CVista* vista : m_programa.Documento()->Vistas())
-            if (auto* tela = qobject_cast<CConferenciaForm*>(vista))
-                m_tela = tela;
+        m_tela = m_programa.TelaDeConferencia();
         EXPECT_NE(m_tela, nullptr);
         return *m_tela;
     }

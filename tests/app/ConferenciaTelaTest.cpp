@@ -11,7 +11,7 @@
 #include "app/controles/ColorListBox.h"
 #include "app/resultados/GradeDoResultado.h"
 #include "app/shell/ChildFrame.h"
-#include "app/shell/Documento.h"
+#include "app/shell/Sessao.h"
 #include "app/shell/MainFrame.h"
 
 #include <QApplication>
@@ -57,9 +57,7 @@ protected:
     {
         m_programa.Comando(Comando::kConferencia);
         CConferenciaForm* tela = nullptr;
-        for (CVista* vista : m_programa.Documento()->Vistas())
-            if (auto* conferencia = qobject_cast<CConferenciaForm*>(vista))
-                tela = conferencia;
+        tela = m_programa.TelaDeConferencia();
         EXPECT_NE(tela, nullptr);
         return *tela;
     }
@@ -105,14 +103,13 @@ protected:
 TEST_F(ConferenciaTela, SeletorTemNenhumEOsConcursosComCincoAlgarismos)
 {
     GravarTresConcursos();
-    m_programa.Janela().AtualizarInterface();
     EXPECT_TRUE(m_programa.Acao(Comando::kConferencia)->isEnabled());
     CConferenciaForm& tela = AbrirTela();
-    ASSERT_NE(tela.Frame(), nullptr);
+    ASSERT_NE(m_programa.Moldura(ETela::kConferencia), nullptr);
     // O tamanho do desenho, mais largo quando a fonte pede para o resumo caber.
-    EXPECT_GE(tela.Frame()->width(), 550);
-    EXPECT_EQ(tela.Frame()->height(), 480);
-    EXPECT_EQ(m_programa.Janela().MenuAtual(), Recurso::kTelaDeConferencia);
+    EXPECT_GE(m_programa.Moldura(ETela::kConferencia)->width(), 550);
+    EXPECT_EQ(m_programa.Moldura(ETela::kConferencia)->height(), 480);
+    EXPECT_EQ(m_programa.Janela().MenuAtual(), ETela::kConferencia);
     EXPECT_EQ(Itens(tela.m_concurso), (QStringList{"Nenhum", "00007", "00123", "123456"}));
     EXPECT_EQ(tela.m_concurso->currentIndex(), 0);
     EXPECT_EQ(tela.m_grade->Colunas(), kZeros);
@@ -189,7 +186,7 @@ TEST_F(ConferenciaTela, LinhasDaAnaliseSeLeemInteiras)
     for (const QString& linha : linhas)
         EXPECT_LE(medida.horizontalAdvance(linha), tela.m_analise->viewport()->width()) << linha.toStdString();
     EXPECT_EQ(tela.m_analise->horizontalScrollBar()->maximum(), 0);
-    SalvarCaptura(tela.Frame(), QStringLiteral("conferencia_analise.png"));
+    SalvarCaptura(m_programa.Moldura(ETela::kConferencia), QStringLiteral("conferencia_analise.png"));
 }
 
 TEST_F(ConferenciaTela, CadaBotaoDoResultadoTemAColunaEmCimaEOTimeAoLado)

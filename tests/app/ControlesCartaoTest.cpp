@@ -71,7 +71,7 @@ bool VolanteVazio(const QImage& imagem)
     for (int jogo = 0; jogo < 5; ++jogo)
         for (int coluna = 0; coluna < 5; ++coluna)
             for (int time = 1; time <= 2; ++time)
-                if (TemPixelDaMarca(imagem, CStaticCartaoVarenta::RetanguloDaMarca(jogo, coluna, time)))
+                if (TemPixelDaMarca(imagem, RetanguloDaMarca(jogo, coluna, time)))
                     return false;
     return true;
 }
@@ -171,8 +171,8 @@ TEST_F(MostradorDeCartoes, UmXZeroNosJogos0E1MarcaOsRetangulosDaRegra)
     for (const QPoint& fora : {QPoint(166, 146), QPoint(182, 146), QPoint(174, 141), QPoint(174, 152),
                                QPoint(153, 157), QPoint(153, 168), QPoint(174, 178), QPoint(174, 189)})
         EXPECT_FALSE(PixelEscuro(imagem, fora.x(), fora.y())) << fora.x() << "," << fora.y();
-    EXPECT_FALSE(TemPixelDaMarca(imagem, CStaticCartaoVarenta::RetanguloDaMarca(0, 0, 1)));
-    EXPECT_FALSE(TemPixelDaMarca(imagem, CStaticCartaoVarenta::RetanguloDaMarca(1, 1, 2)));
+    EXPECT_FALSE(TemPixelDaMarca(imagem, RetanguloDaMarca(0, 0, 1)));
+    EXPECT_FALSE(TemPixelDaMarca(imagem, RetanguloDaMarca(1, 1, 2)));
 
     GravarCaptura(m_mostrador, QStringLiteral("mostrador_de_cartoes.png"));
 }
@@ -193,10 +193,10 @@ TEST_F(MostradorDeCartoes, SoMarcasIguaisA1SaoDesenhadasECadaUmaConta)
     m_mostrador.Navegar(CStaticCartaoVarenta::kPrimeiro, true);
     const QImage imagem = Imagem();
 
-    EXPECT_TRUE(RetanguloMarcado(imagem, CStaticCartaoVarenta::RetanguloDaMarca(2, 0, 1)));
-    EXPECT_TRUE(RetanguloMarcado(imagem, CStaticCartaoVarenta::RetanguloDaMarca(2, 3, 1)));
-    EXPECT_TRUE(RetanguloMarcado(imagem, CStaticCartaoVarenta::RetanguloDaMarca(2, 1, 2)));
-    EXPECT_FALSE(TemPixelDaMarca(imagem, CStaticCartaoVarenta::RetanguloDaMarca(2, 4, 2)));
+    EXPECT_TRUE(RetanguloMarcado(imagem, RetanguloDaMarca(2, 0, 1)));
+    EXPECT_TRUE(RetanguloMarcado(imagem, RetanguloDaMarca(2, 3, 1)));
+    EXPECT_TRUE(RetanguloMarcado(imagem, RetanguloDaMarca(2, 1, 2)));
+    EXPECT_FALSE(TemPixelDaMarca(imagem, RetanguloDaMarca(2, 4, 2)));
 
     EXPECT_EQ(m_mostrador.RemoverAtual(), 2);
 }

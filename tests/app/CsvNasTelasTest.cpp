@@ -53,7 +53,6 @@ protected:
         });
         if (depois)
             depois();
-        m_programa.Janela().AtualizarInterface();
         ASSERT_TRUE(m_programa.Acao(comando)->isEnabled());
         m_programa.Comando(comando);
     }
@@ -167,7 +166,6 @@ TEST_F(CsvNasTelas, ExportarSemArquivoDeResultadosAvisaSemPerguntarONome)
     Iniciar();
     fs::remove(m_arquivo);
     m_respostas.AceitarMensagem();
-    m_programa.Janela().AtualizarInterface();
     m_programa.Comando(Comando::kExportarResultadosCsv);
     EXPECT_FALSE(m_respostas.Pendente());
     EXPECT_EQ(m_respostas.Textos(), QStringList{"Erro ao Abrir Arquivo"});

@@ -9,7 +9,7 @@
 #include "app/conferencia/ConferenciaAvancadaVarentaDlg.h"
 #include "app/conferencia/GradeDaAnalise.h"
 #include "app/conferencia/ConferenciaForm.h"
-#include "app/shell/Documento.h"
+#include "app/shell/Sessao.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -61,9 +61,7 @@ protected:
         GravarResultados(CaminhoDeDados(m_programa.m_pastas, kArquivoDeResultados), {{7, "1x0 2x2 +x1 0x0 3x+"}});
         AdicionarCartao(m_programa.Documento()->Doc().m_volantes, "1x0 2x2 0x0 0x0 0x0");
         m_programa.Comando(Comando::kConferencia);
-        for (CVista* vista : m_programa.Documento()->Vistas())
-            if (auto* tela = qobject_cast<CConferenciaForm*>(vista))
-                m_tela = tela;
+        m_tela = m_programa.TelaDeConferencia();
         ASSERT_NE(m_tela, nullptr);
     }
 

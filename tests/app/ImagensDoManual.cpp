@@ -21,7 +21,7 @@
 #include "app/resultados/DlgProxy.h"
 #include "app/shell/ChildFrame.h"
 #include "app/shell/Comandos.h"
-#include "app/shell/Documento.h"
+#include "app/shell/Sessao.h"
 #include "app/shell/MainFrame.h"
 #include "core/Filtro.h"
 #include "document/VarentaDoc.h"
@@ -142,9 +142,7 @@ protected:
     CConferenciaForm* AbrirConferencia() const
     {
         m_programa.Comando(Comando::kConferencia);
-        for (CVista* vista : m_programa.Documento()->Vistas())
-            if (auto* conferencia = qobject_cast<CConferenciaForm*>(vista))
-                return conferencia;
+        return m_programa.TelaDeConferencia();
         return nullptr;
     }
 
@@ -163,7 +161,6 @@ protected:
             resultados.back()->m_rateio[5] = 25000.00 + 1000 * i;
         }
         ASSERT_TRUE(GravarArquivoDeResultados(ArquivoDeResultados(), resultados));
-        m_programa.Janela().AtualizarInterface();
     }
 
     CProgramaEmTeste m_programa;
@@ -229,7 +226,7 @@ TEST_F(ImagensDoManual, Conferencia)
     m_respostas.AceitarMensagem();
     ::Clicar(tela->m_botao_conferir);
     QTest::qWait(50);
-    Fotografar(tela->Frame(), QStringLiteral("conferencia.png"));
+    Fotografar(m_programa.Moldura(ETela::kConferencia), QStringLiteral("conferencia.png"));
 }
 
 TEST_F(ImagensDoManual, AnaliseComRetorno)

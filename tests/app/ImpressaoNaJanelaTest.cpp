@@ -10,7 +10,7 @@
 #include "document/VarentaDoc.h"
 #include "app/apostas/ScoreForm.h"
 #include "app/impressao/ConfigurarImpressaoDlg.h"
-#include "app/shell/Documento.h"
+#include "app/shell/Sessao.h"
 #include "app/shell/MainFrame.h"
 
 #include <QAction>
@@ -45,7 +45,6 @@ protected:
 
     bool Habilitado(int id) const
     {
-        m_programa.Janela().AtualizarInterface();
         return m_programa.Acao(id)->isEnabled();
     }
 

@@ -342,7 +342,6 @@ protected:
 
     void Executar(int id)
     {
-        m_programa.Janela().AtualizarInterface();
         ASSERT_TRUE(m_programa.Acao(id)->isEnabled());
         m_programa.Comando(id);
     }

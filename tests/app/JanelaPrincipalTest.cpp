@@ -12,9 +12,8 @@
 #include "app/apostas/ScoreForm.h"
 #include "app/shell/ChildFrame.h"
 #include "app/shell/Comandos.h"
-#include "app/shell/Documento.h"
+#include "app/shell/Sessao.h"
 #include "app/shell/MainFrame.h"
-#include "app/shell/SDIMVDocTemplate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,7 +56,14 @@ protected:
         return titulos;
     }
 
-    int QtdeDeTelas() const { return m_programa.Janela().AreaMdi()->subWindowList().size(); }
+    // As telas à vista: as molduras escondidas continuam na área, prontas para voltar.
+    int QtdeDeTelas() const
+    {
+        int telas = 0;
+        for (const QMdiSubWindow* janela : m_programa.Janela().AreaMdi()->subWindowList())
+            telas += janela->isHidden() ? 0 : 1;
+        return telas;
+    }
 
     CProgramaEmTeste m_programa;
     CRespostasModais m_respostas;
@@ -71,7 +77,7 @@ TEST_F(JanelaPrincipalTest, ComecaComUmDocumentoNovoNaTelaDeApostas)
     EXPECT_EQ(m_programa.Janela().windowTitle(), "Quinaro - Quinaro1");
     EXPECT_NE(m_programa.TelaDeApostas(), nullptr);
     EXPECT_EQ(QtdeDeTelas(), 1);
-    EXPECT_EQ(m_programa.Janela().MenuAtual(), Recurso::kTelaDeApostas);
+    EXPECT_EQ(m_programa.Janela().MenuAtual(), ETela::kApostas);
     EXPECT_EQ(TitulosDosMenus(), QStringList({"&Arquivo", "&Visualizar", "&Menu", "&Filtros", "&Estatisticas",
                                               "&Bolão", "&Janela", "A&juda"}));
     EXPECT_TRUE(m_programa.Acao(Comando::kTelaDeApostas)->isChecked());
@@ -94,9 +100,8 @@ TEST_F(JanelaPrincipalTest, NovoSubstituiODocumentoEContaOsTitulos)
     QApplication::processEvents();
     ASSERT_NE(m_programa.Documento(), nullptr);
     EXPECT_EQ(m_programa.Documento()->Titulo(), "Quinaro2");
-    EXPECT_EQ(m_programa.m_app.Modelo()->Documentos().size(), 1);
-    EXPECT_TRUE(primeira.isNull());
-    EXPECT_NE(m_programa.TelaDeApostas(), nullptr);
+    // Uma tela só, feita uma vez: a mesma mostra o documento novo.
+    EXPECT_EQ(m_programa.TelaDeApostas(), primeira.data());
     EXPECT_EQ(QtdeDeTelas(), 1);
     m_programa.Comando(Comando::kNovo);
     EXPECT_EQ(m_programa.Documento()->Titulo(), "Quinaro3");
@@ -130,14 +135,13 @@ TEST_F(JanelaPrincipalTest, AbrirFalhandoNaoDeixaDocumentoAberto)
 {
     ASSERT_TRUE(m_programa.Iniciar());
     m_respostas.AceitarMensagem();
-    EXPECT_EQ(m_programa.m_app.AbrirArquivo(QString::fromStdString((m_programa.m_pasta / "nao_existe.vrt").string())),
-              nullptr);
+    EXPECT_FALSE(m_programa.m_app.AbrirArquivo(QString::fromStdString((m_programa.m_pasta / "nao_existe.vrt").string())));
     EXPECT_EQ(m_respostas.Textos(), QStringList({"Failed to open document."}));
     EXPECT_EQ(m_programa.Documento(), nullptr);
     QApplication::processEvents();
     EXPECT_EQ(QtdeDeTelas(), 0);
     // Sem documento: o menu sem tela, e os comandos das telas indisponíveis.
-    EXPECT_EQ(m_programa.Janela().MenuAtual(), Recurso::kPrincipal);
+    EXPECT_EQ(m_programa.Janela().MenuAtual(), ETela::kNenhuma);
     EXPECT_EQ(TitulosDosMenus(), QStringList({"&Arquivo", "&Visualizar", "A&juda"}));
     EXPECT_EQ(m_programa.Janela().windowTitle(), "Quinaro");
     EXPECT_FALSE(m_programa.Acao(Comando::kTelaDeApostas)->isEnabled());
@@ -162,7 +166,6 @@ TEST_F(JanelaPrincipalTest, AbrirUmSegundoArquivoSubstituiOPrimeiroPeloDialogo)
     EXPECT_FALSE(m_respostas.Pendente());
     ASSERT_NE(m_programa.Documento(), nullptr);
     EXPECT_EQ(m_programa.Documento()->Titulo(), "segundo.vrt");
-    EXPECT_EQ(m_programa.m_app.Modelo()->Documentos().size(), 1);
     EXPECT_EQ(QtdeDeTelas(), 1);
     EXPECT_EQ(m_programa.m_app.Recentes().Lista(),
               QStringList({QString::fromStdString(segundo.string()), QString::fromStdString(primeiro.string())}));
@@ -176,12 +179,12 @@ TEST_F(JanelaPrincipalTest, AbrirUmSegundoArquivoSubstituiOPrimeiroPeloDialogo)
 TEST_F(JanelaPrincipalTest, FecharATelaUnicaFechaODocumento)
 {
     ASSERT_TRUE(m_programa.Iniciar());
-    m_programa.TelaDeApostas()->Frame()->close();
+    m_programa.Moldura(ETela::kApostas)->close();
     QApplication::processEvents();
     EXPECT_EQ(m_programa.Documento(), nullptr);
     QApplication::processEvents();
     EXPECT_EQ(QtdeDeTelas(), 0);
-    EXPECT_EQ(m_programa.Janela().MenuAtual(), Recurso::kPrincipal);
+    EXPECT_EQ(m_programa.Janela().MenuAtual(), ETela::kNenhuma);
     EXPECT_FALSE(m_programa.Acao(Comando::kTelaDeApostas)->isChecked());
     EXPECT_FALSE(m_programa.Acao(Comando::kConferencia)->isChecked());
 }
@@ -191,16 +194,16 @@ TEST_F(JanelaPrincipalTest, FecharPeloMenuFechaODocumento)
     ASSERT_TRUE(m_programa.Iniciar());
     m_programa.Comando(Comando::kFechar);
     EXPECT_EQ(m_programa.Documento(), nullptr);
-    EXPECT_EQ(m_programa.Janela().MenuAtual(), Recurso::kPrincipal);
+    EXPECT_EQ(m_programa.Janela().MenuAtual(), ETela::kNenhuma);
 }
 
 TEST_F(JanelaPrincipalTest, TituloSemODocumentoComATelaMaximizada)
 {
     ASSERT_TRUE(m_programa.Iniciar());
-    m_programa.TelaDeApostas()->Frame()->showMaximized();
+    m_programa.Moldura(ETela::kApostas)->showMaximized();
     QApplication::processEvents();
     EXPECT_EQ(m_programa.Janela().windowTitle(), "Quinaro");
-    m_programa.TelaDeApostas()->Frame()->showNormal();
+    m_programa.Moldura(ETela::kApostas)->showNormal();
     QApplication::processEvents();
     EXPECT_EQ(m_programa.Janela().windowTitle(), "Quinaro - Quinaro1");
 }
@@ -227,7 +230,7 @@ TEST_F(JanelaPrincipalTest, SalvarComoPeloDialogoEReabrir)
     EXPECT_FALSE(m_respostas.Pendente());
 
     m_programa.Comando(Comando::kNovo);
-    ASSERT_NE(m_programa.m_app.AbrirArquivo(QString::fromStdString(destino.string())), nullptr);
+    ASSERT_TRUE(m_programa.m_app.AbrirArquivo(QString::fromStdString(destino.string())));
     EXPECT_EQ(m_programa.Documento()->Doc().m_chave_do_jogo[2], "Z");
 }
 
@@ -394,10 +397,9 @@ TEST_F(JanelaPrincipalTest, ComprovantesDesistidosNaoGravamNemAbremNada)
 TEST_F(JanelaPrincipalTest, ConferenciaDuasVezesCriaUmaTelaSo)
 {
     ASSERT_TRUE(m_programa.Iniciar());
-    m_programa.Janela().AtualizarInterface();
     if (!m_programa.Acao(Comando::kConferencia)->isEnabled())
         GTEST_SKIP() << "tela de conferência ainda não registrada";
-    m_programa.TelaDeApostas()->Frame()->showMaximized();
+    m_programa.Moldura(ETela::kApostas)->showMaximized();
     // Sem arquivo de resultados, a tela de conferência avisa ao ser mostrada.
     m_respostas.AceitarMensagem();
     m_programa.Comando(Comando::kConferencia);
@@ -405,11 +407,11 @@ TEST_F(JanelaPrincipalTest, ConferenciaDuasVezesCriaUmaTelaSo)
     EXPECT_EQ(QtdeDeTelas(), 2);
     auto* conferencia = m_programa.Janela().FrameAtivo();
     ASSERT_NE(conferencia, nullptr);
-    EXPECT_EQ(conferencia->Recurso(), Recurso::kTelaDeConferencia);
+    EXPECT_EQ(conferencia->Tela(), ETela::kConferencia);
     EXPECT_TRUE(conferencia->isMaximized());
     EXPECT_TRUE(m_programa.Acao(Comando::kConferencia)->isChecked());
     EXPECT_FALSE(m_programa.Acao(Comando::kTelaDeApostas)->isChecked());
-    EXPECT_EQ(m_programa.Janela().MenuAtual(), Recurso::kTelaDeConferencia);
+    EXPECT_EQ(m_programa.Janela().MenuAtual(), ETela::kConferencia);
     EXPECT_FALSE(m_programa.Acao(Comando::kComprovantes)->isEnabled());
 
     m_programa.Comando(Comando::kTelaDeApostas);
@@ -419,7 +421,7 @@ TEST_F(JanelaPrincipalTest, ConferenciaDuasVezesCriaUmaTelaSo)
 
     // Fechar a tela de apostas deixa o documento; "Tela de Apostas" a refaz a partir dele.
     m_programa.Documento()->Doc().m_chave_do_jogo[4] = "K";
-    m_programa.TelaDeApostas()->Frame()->close();
+    m_programa.Moldura(ETela::kApostas)->close();
     QApplication::processEvents();
     ASSERT_NE(m_programa.Documento(), nullptr);
     EXPECT_EQ(m_programa.TelaDeApostas(), nullptr);
@@ -428,7 +430,7 @@ TEST_F(JanelaPrincipalTest, ConferenciaDuasVezesCriaUmaTelaSo)
     EXPECT_EQ(m_programa.TelaDeApostas()->findChild<QLineEdit*>("chave5")->text(), "K");
     EXPECT_EQ(QtdeDeTelas(), 2);
     // Fechar a última tela fecha o documento; alterado, ele pergunta antes.
-    m_programa.TelaDeApostas()->Frame()->close();
+    m_programa.Moldura(ETela::kApostas)->close();
     QApplication::processEvents();
     m_respostas.Responder([](QWidget* modal) {
         auto* caixa = qobject_cast<QMessageBox*>(modal);
@@ -453,7 +455,7 @@ protected:
         m_respostas.AceitarMensagem();  // sem arquivo de resultados
         m_programa.Comando(Comando::kConferencia);
         ASSERT_EQ(QtdeDeTelas(), 2);
-        m_apostas = m_programa.TelaDeApostas()->Frame();
+        m_apostas = m_programa.Moldura(ETela::kApostas);
         m_conferencia = m_programa.Janela().FrameAtivo();
     }
 

@@ -7,7 +7,7 @@
 #include "platform/TraducoesDoQt.h"
 #include "document/VarentaDoc.h"
 #include "app/shell/Comandos.h"
-#include "app/shell/Documento.h"
+#include "app/shell/Sessao.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,8 +1,9 @@
 #include "tests/app/ProgramaEmTeste.h"
 
 #include "app/apostas/ScoreForm.h"
-#include "app/shell/Documento.h"
+#include "app/shell/ChildFrame.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/Sessao.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,20 +30,25 @@ CMainFrame& CProgramaEmTeste::Janela() const
     return *m_app.JanelaPrincipal();
 }
 
-CDocumento* CProgramaEmTeste::Documento() const
+CSessao* CProgramaEmTeste::Documento() const
 {
-    return m_app.DocumentoAberto();
+    return m_app.Sessao().Aberto() ? &m_app.Sessao() : nullptr;
 }
 
 CScoreForm* CProgramaEmTeste::TelaDeApostas() const
 {
-    const CDocumento* documento = Documento();
-    if (documento == nullptr)
-        return nullptr;
-    for (CVista* vista : documento->Vistas())
-        if (auto* tela = qobject_cast<CScoreForm*>(vista))
-            return tela;
-    return nullptr;
+    return Documento() != nullptr && Moldura(ETela::kApostas) != nullptr ? m_app.TelaDeApostas() : nullptr;
+}
+
+CConferenciaForm* CProgramaEmTeste::TelaDeConferencia() const
+{
+    return Moldura(ETela::kConferencia) != nullptr ? m_app.TelaDeConferencia() : nullptr;
+}
+
+CChildFrame* CProgramaEmTeste::Moldura(ETela tela) const
+{
+    CChildFrame* moldura = m_app.Moldura(tela);
+    return Documento() != nullptr && !moldura->isHidden() ? moldura : nullptr;
 }
 
 QAction* CProgramaEmTeste::Acao(int id) const
@@ -52,7 +58,6 @@ QAction* CProgramaEmTeste::Acao(int id) const
 
 void CProgramaEmTeste::Comando(int id) const
 {
-    Janela().AtualizarInterface();
     Acao(id)->trigger();
     QApplication::processEvents();
 }

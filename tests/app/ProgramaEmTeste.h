@@ -16,9 +16,11 @@
 #include <string>
 #include <vector>
 
-class CDocumento;
+class CChildFrame;
+class CConferenciaForm;
 class CMainFrame;
 class CScoreForm;
+class CSessao;
 class QAction;
 
 class CNavegadorDeTeste : public INavegador {
@@ -42,9 +44,14 @@ public:
     bool Iniciar(const QStringList& argumentos = {});
 
     CMainFrame& Janela() const;
-    CDocumento* Documento() const;
+    // A sessão com o documento aberto; nenhuma sem documento.
+    CSessao* Documento() const;
     // A tela de apostas do documento aberto (nenhuma se não houver).
     CScoreForm* TelaDeApostas() const;
+    // A tela de conferência, se estiver à vista.
+    CConferenciaForm* TelaDeConferencia() const;
+    // A moldura da tela, com o documento aberto e a tela à vista; nenhuma senão.
+    CChildFrame* Moldura(ETela tela) const;
     QAction* Acao(int id) const;
     // Executa o comando pelo menu, como o usuário.
     void Comando(int id) const;

@@ -11,7 +11,7 @@
 #include "app/dialogos/ReduzindoDlg.h"
 #include "app/dialogos/ReduzirApostasDlg.h"
 #include "app/shell/Comandos.h"
-#include "app/shell/Documento.h"
+#include "app/shell/Sessao.h"
 #include "core/Score.h"
 #include "core/Volante.h"
 #include "document/ReducaoDeApostas.h"
@@ -148,7 +148,7 @@ TEST_F(ReduzirApostasTest, TrocaOsCartoesEMostraOAntesEODepois)
     EXPECT_EQ(Doc().m_volantes.Quantidade(), 2);
     EXPECT_EQ(Doc().m_qtde_apostas, 2);
     EXPECT_TRUE(Garante(antes, 3));
-    EXPECT_TRUE(m_programa.Documento()->IsModified());
+    EXPECT_TRUE(m_programa.Documento()->Modificado());
     EXPECT_EQ(Texto("qtde_de_cartoes"), "2");
     EXPECT_EQ(Texto("cartao_atual"), "1");
     EXPECT_EQ(Texto("valor"), "2.00");

@@ -11,7 +11,7 @@
 #include "core/Volante.h"
 #include "app/dialogos/GravandoRelatorioDlg.h"
 #include "app/shell/Comandos.h"
-#include "app/shell/Documento.h"
+#include "app/shell/Sessao.h"
 #include "app/shell/MainFrame.h"
 
 #include <QApplication>

@@ -84,7 +84,6 @@ protected:
     // Pelo menu "&Estatisticas", como o usuário.
     void ExecutarComando(int id)
     {
-        m_programa.Janela().AtualizarInterface();
         ASSERT_TRUE(m_programa.Acao(id)->isEnabled());
         m_programa.Comando(id);
     }

@@ -8,7 +8,7 @@
 #include "app/conferencia/ConferenciaAvancadaVarentaDlg.h"
 #include "app/conferencia/ConferenciaForm.h"
 #include "app/resultados/EscolhaConcursoDlg.h"
-#include "app/shell/Documento.h"
+#include "app/shell/Sessao.h"
 
 #include <QPushButton>
 
@@ -24,9 +24,7 @@ namespace {
 CConferenciaForm* TelaDeConferencia(CProgramaEmTeste& programa)
 {
     programa.Comando(Comando::kConferencia);
-    for (CVista* vista : programa.Documento()->Vistas())
-        if (auto* tela = qobject_cast<CConferenciaForm*>(vista))
-            return tela;
+    return programa.TelaDeConferencia();
     return nullptr;
 }
 

@@ -10,7 +10,7 @@
 #include "app/dialogos/CombinandoApostasDlg.h"
 #include "app/dialogos/GerarApostasDlg.h"
 #include "app/shell/Comandos.h"
-#include "app/shell/Documento.h"
+#include "app/shell/Sessao.h"
 #include "app/shell/MainFrame.h"
 #include "core/Chave.h"
 #include "document/VarentaDoc.h"
@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -367,13 +368,23 @@ TEST_F(TecladoTest, AtalhosAparecemNosMenusSemRepetir)
 
     // Nenhuma tecla serve a dois comandos.
     QHash<QString, QString> donos;
-    for (QAction* acao : m_programa.Janela().findChildren<QAction*>())
+    // Uma tela escondida (a de conferência ainda não mostrada) não atende teclas.
+    const auto numa_tela_escondida = [](const QObject* objeto) {
+        for (; objeto != nullptr; objeto = objeto->parent())
+            if (const auto* moldura = qobject_cast<const QMdiSubWindow*>(objeto))
+                return moldura->isHidden();
+        return false;
+    };
+    for (QAction* acao : m_programa.Janela().findChildren<QAction*>()) {
+        if (numa_tela_escondida(acao))
+            continue;
         for (const QKeySequence& tecla : acao->shortcuts()) {
             const QString texto = tecla.toString();
             EXPECT_FALSE(donos.contains(texto)) << texto.toStdString() << ": " << donos.value(texto).toStdString()
                                                 << " e " << acao->text().toStdString();
             donos.insert(texto, acao->text());
         }
+    }
 
     QMenu* filtros = nullptr;
     for (QAction* titulo : m_programa.Janela().menuBar()->actions())

@@ -20,7 +20,7 @@
 #include "app/controles/StaticCartaoVarenta.h"
 #include "app/dialogos/GerarApostasDlg.h"
 #include "app/shell/Comandos.h"
-#include "app/shell/Documento.h"
+#include "app/shell/Sessao.h"
 #include "app/shell/MainFrame.h"
 
 #include <QAbstractButton>
@@ -137,7 +137,7 @@ protected:
     {
         if (m_programa.Documento() != nullptr)
             m_programa.Documento()->MarcarSemAlteracoes();
-        EXPECT_NE(m_programa.m_app.AbrirArquivo(QString::fromStdString(arquivo.string())), nullptr);
+        EXPECT_TRUE(m_programa.m_app.AbrirArquivo(QString::fromStdString(arquivo.string())));
         m_tela = m_programa.TelaDeApostas();
         return m_tela;
     }
@@ -257,7 +257,8 @@ TEST_F(TelaDeApostasArquivos, LimparEGravarGravaOQuadroLimpo)
     ASSERT_NE(Abrir(Gravar(*DocumentoDoQuadro(quadro), "limpar.vrt")), nullptr);
     Clicar(Botao("limpar"));
     const auto salvo = m_programa.m_pasta / "limpo.vrt";
-    m_programa.Documento()->OnSaveDocument(QString::fromStdString(salvo.string()));
+    GravarArquivoDeApostas(m_programa.Documento()->Doc(), salvo);
+    m_programa.Documento()->MarcarSemAlteracoes();
     const auto relido = LerArquivoDeApostas(salvo);
     for (const auto& jogo : relido->m_celulas)
         for (uint16_t estado : jogo)
@@ -291,7 +292,8 @@ TEST_F(TelaDeApostasArquivos, ExecutarNaTelaGravaOMesmoArquivoQueOCli)
 
         ASSERT_NE(Abrir(entrada), nullptr);
         ExecutarSomenteGerar();
-        m_programa.Documento()->OnSaveDocument(QString::fromStdString(da_tela.string()));
+        GravarArquivoDeApostas(m_programa.Documento()->Doc(), da_tela);
+    m_programa.Documento()->MarcarSemAlteracoes();
 
         QProcess cli;
         cli.start(QStringLiteral(QUINARO_BIN "/quinaro-cli"),
@@ -413,9 +415,7 @@ TEST_F(TelaDeApostasArquivos, ArquivosComValoresExtremosNaoTravamATela)
         // A conferência com o resultado marcado à mão (tudo 0x0: nenhum acerto).
         m_programa.Comando(Comando::kConferencia);
         CConferenciaForm* conferencia = nullptr;
-        for (CVista* vista : m_programa.Documento()->Vistas())
-            if (auto* tela = qobject_cast<CConferenciaForm*>(vista))
-                conferencia = tela;
+        conferencia = m_programa.TelaDeConferencia();
         ASSERT_NE(conferencia, nullptr);
         Clicar(conferencia->m_botao_conferir);
 

@@ -21,7 +21,7 @@
 #include "app/dialogos/GerarApostasDlg.h"
 #include "app/shell/ChildFrame.h"
 #include "app/shell/Comandos.h"
-#include "app/shell/Documento.h"
+#include "app/shell/Sessao.h"
 #include "app/shell/MainFrame.h"
 
 #include <QAction>
@@ -426,10 +426,11 @@ TEST_F(TelaDeApostasTest, SalvarEReabrirMostraOMesmoQuadro)
     Controle<QComboBox>(QStringLiteral("valor_das_apostas"))->setCurrentIndex(1);
     Executar(false);
     const auto arquivo = m_programa.m_pasta / "quadro.vrt";
-    m_programa.Documento()->OnSaveDocument(QString::fromStdString(arquivo.string()));
+    GravarArquivoDeApostas(m_programa.Documento()->Doc(), arquivo);
+    m_programa.Documento()->MarcarSemAlteracoes();
 
     m_programa.Comando(Comando::kNovo);
-    ASSERT_NE(m_programa.m_app.AbrirArquivo(QString::fromStdString(arquivo.string())), nullptr);
+    ASSERT_TRUE(m_programa.m_app.AbrirArquivo(QString::fromStdString(arquivo.string())));
     m_tela = m_programa.TelaDeApostas();
     ASSERT_NE(m_tela, nullptr);
     EXPECT_EQ(Celula(0, 1)->Estado(), 1);
@@ -462,8 +463,9 @@ TEST_F(TelaDeApostasTest, GeracaoLongaAtendeSoOPararENaoDeixaFechar)
         Clique("executar");
         Clique("remover_cartoes");
         m_programa.Janela().close();
-        conferido = m_programa.Janela().isVisible() && !m_programa.Acao(Comando::kSalvar)->isEnabled() &&
-                    !m_programa.Acao(Comando::kNovo)->isEnabled() && Celula(0, 0)->Estado() == 1 &&
+        QTest::keyClick(&m_programa.Janela(), Qt::Key_N, Qt::ControlModifier);
+        conferido = m_programa.Janela().isVisible() && m_programa.Documento()->Titulo() == "Quinaro1" &&
+                    Celula(0, 0)->Estado() == 1 &&
                     Controle<QToolButton>("remover_cartoes")->isEnabled() == false;
         // O clique em "Parar" entra na fila e é atendido na próxima vez da interface.
         QPushButton* parar = m_tela->DialogoDeGeracao()->Botao();

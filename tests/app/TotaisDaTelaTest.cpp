@@ -5,7 +5,7 @@
 
 #include "document/VarentaDoc.h"
 #include "app/apostas/ScoreForm.h"
-#include "app/shell/Documento.h"
+#include "app/shell/Sessao.h"
 
 #include <QComboBox>
 #include <QLineEdit>
