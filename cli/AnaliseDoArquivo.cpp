@@ -3,7 +3,6 @@
 #include "checking/ProgressoDaAnalise.h"
 #include "cli/Argumentos.h"
 #include "cli/PosicaoDoConcurso.h"
-#include "core/PrecoDaAposta.h"
 #include "document/ArquivoDeApostas.h"
 #include "document/VarentaDoc.h"
 #include "platform/PastasDoSistema.h"
@@ -34,5 +33,5 @@ CAnaliseDoArquivo::~CAnaliseDoArquivo() = default;
 CRetornoDaAposta CAnaliseDoArquivo::Retorno() const
 {
     return CRetornoDaAposta(m_resultados, m_inicial, m_analise,
-                            PrecoDaAposta(m_documento->m_valor_da_aposta, m_documento->m_qtde_apostas));
+                            m_documento->Preco());
 }

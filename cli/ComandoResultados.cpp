@@ -1,6 +1,7 @@
 #include "cli/ComandoResultados.h"
 
 #include "cli/Argumentos.h"
+#include "core/CamposDeCsv.h"
 #include "results/BancoDeDados.h"
 #include "results/web/ClienteDaInternet.h"
 #include "platform/ConfiguracoesQt.h"
@@ -13,6 +14,7 @@
 #include "results/CaminhoDeDados.h"
 #include "results/DataDoResultado.h"
 #include "results/EscritorDeResultadosCsv.h"
+#include "results/FormatoDoCsvDeResultados.h"
 #include "results/LeitorDeResultadosCsv.h"
 #include "core/ErroAoAbrirArquivo.h"
 #include "core/ErroDoUsuario.h"
@@ -66,24 +68,11 @@ fs::path ArquivoDeResultados()
     return CaminhoDeDados(CPastasDoSistema(), kArquivoDeResultados);
 }
 
-std::string LinhaDoResultado(const CResultadoVarenta& resultado)
-{
-    std::string placares;
-    for (const auto& placar : resultado.m_scores)
-        placares += (placares.empty() ? "" : " ") + MarcasDaEntrada(*placar);
-    std::string linha = std::to_string(resultado.m_concurso) + ';' + TextoDaData(resultado.m_data) + ';' + placares;
-    for (int acertos = 3; acertos <= 5; ++acertos)
-        linha += ';' + std::to_string(resultado.m_ganhadores[acertos]);
-    for (int acertos = 3; acertos <= 5; ++acertos)
-        linha += ';' + TextoFixo(resultado.m_rateio[acertos], 2);
-    return linha + ';' + TextoFixo(resultado.m_valorAcumulado, 2);
-}
-
 int Listar(const CArgumentos& argumentos, std::ostream& saida)
 {
     argumentos.ExigirPosicionais(0);
     for (const auto& resultado : LerResultadosDoUsuario(CPastasDoSistema()))
-        saida << LinhaDoResultado(*resultado) << '\n';
+        saida << LinhaDeCsv(CamposDoResultado(*resultado, EFormaDosCampos::kListagem), kSeparadorDoCsv) << '\n';
     return 0;
 }
 

@@ -11,10 +11,10 @@
 #include "core/ErroDoUsuario.h"
 #include "document/GeracaoDeApostas.h"
 #include "core/PlacaresEmTexto.h"
+#include "core/PrecoDaAposta.h"
 #include "document/VarentaDoc.h"
 #include "core/Volante.h"
 #include "checking/ProgressoDoFechamento.h"
-#include "core/PrecoDaAposta.h"
 #include "document/ReducaoDeApostas.h"
 
 #include <chrono>
@@ -85,13 +85,13 @@ int ComandoReduzir(const std::vector<std::string>& argumentos, std::ostream& sai
     const std::chrono::seconds prazo = PrazoPedido(args);
     auto documento = LerArquivoDeApostas(args.Posicionais()[0]);
 
-    const std::string preco_antes = TextoComDuasCasas(PrecoDaAposta(documento->m_valor_da_aposta, documento->m_qtde_apostas));
+    const std::string preco_antes = TextoComDuasCasas(documento->Preco());
     CProgressoFechamentoSilencioso progresso;
     const SReducaoDeApostas reducao = ReduzirApostasDoDocumento(*documento, garantia, prazo, progresso);
     GravarArquivoDeApostas(*documento, args.Posicionais()[1]);
     saida << "Cartões: " << reducao.cartoes_antes << " antes, " << reducao.cartoes_depois << " depois\n"
           << "Preço: " << preco_antes << " antes, "
-          << TextoComDuasCasas(PrecoDaAposta(documento->m_valor_da_aposta, documento->m_qtde_apostas)) << " depois\n"
+          << TextoComDuasCasas(documento->Preco()) << " depois\n"
           << TextoDoPiso(reducao) << '\n';
     if (reducao.interrompida)
         saida << "Prazo esgotado: a garantia vale, mas com mais tempo os cartões poderiam ser menos.\n";

@@ -1,5 +1,7 @@
 #include "document/VarentaDoc.h"
 
+#include "core/PrecoDaAposta.h"
+
 #include "core/CartaoCheio.h"
 #include "core/Chave.h"
 #include "checking/Conferencia.h"
@@ -123,4 +125,9 @@ bool CVarentaDoc::ConferirVolantes(const CVolante& resultado, std::vector<std::s
                                    std::vector<SLinhaColorida>& premios) const
 {
     return ::ConferirVolantes(m_volantes, resultado, resumo, premios);
+}
+
+double CVarentaDoc::Preco() const
+{
+    return PrecoDaAposta(m_valor_da_aposta, m_qtde_apostas);
 }

@@ -45,6 +45,8 @@ public:
     void Serialize(CLeitorDeArquivo& ar);
 
     bool OnNewDocument();
+    // O preço das apostas simples no valor escolhido (NaN com um valor fora dos três).
+    double Preco() const;
     // Depois de lido: o primeiro cartão vira o atual.
     void AposAbrir();
     void RemoverVolantes();

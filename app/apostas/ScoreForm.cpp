@@ -536,7 +536,7 @@ bool CScoreForm::ValidarFavoritos()
 
 QString CScoreForm::Preco() const
 {
-    return QString::fromStdString(TextoComDuasCasas(PrecoDaAposta(m_valor_da_aposta, Doc().m_qtde_apostas)));
+    return QString::fromStdString(TextoComDuasCasas(Doc().Preco()));
 }
 
 void CScoreForm::AtualizarTotais()

@@ -3,7 +3,6 @@
 #include "checking/ColunasDoResultado.h"
 #include "app/conferencia/ConferenciaAvancadaVarentaDlg.h"
 #include "checking/Conferencia.h"
-#include "core/PrecoDaAposta.h"
 #include "document/VarentaDoc.h"
 #include "app/controles/ColorListBox.h"
 #include "app/resultados/AvisoDeResultados.h"
@@ -229,6 +228,6 @@ void CConferenciaForm::OnAvancado()
 {
     // Sem dono explícito: a janela principal é a dona do diálogo.
     CConferenciaAvancadaVarentaDlg dialogo(Servicos(), window());
-    dialogo.DefinirPrecoDaAposta(PrecoDaAposta(Doc().m_valor_da_aposta, Doc().m_qtde_apostas));
+    dialogo.DefinirPrecoDaAposta(Doc().Preco());
     dialogo.AbrirAnalise(Doc().m_volantes);
 }
