@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-class CAposta;
 class CCampoInteiro;
 class CChave;
 class CCombinandoApostasDlg;
@@ -83,6 +82,7 @@ private:
     void CriarCelulas();
     void OrdenarOTab();
     void CarregarDoDocumento();
+    void ReservarParaExecucao(bool reservar);
 
     // UpdateData: controles para os membros e de volta.
     void LerControles();
@@ -131,7 +131,6 @@ private:
     CCombinandoApostasDlg* m_dialogo_de_geracao = nullptr;
     CFiltrandoDlg* m_dialogo_de_filtragem = nullptr;
     CReduzindoDlg* m_dialogo_de_reducao = nullptr;
-    std::unique_ptr<CAposta> m_aposta;
     CFiltro m_filtro;
     bool m_iniciado = false;
     bool m_filtrado = false;

@@ -37,14 +37,14 @@ public:
 
     struct SEtapas {
         // Na thread de trabalho.
-        std::function<void()> trabalho;
+        std::function<void()> trabalho = {};
         // Na interface: a cada intervalo enquanto o trabalho roda e uma vez quando ele acaba.
-        std::function<void()> mostrar;
+        std::function<void()> mostrar = {};
         // Na interface, uma vez, depois do último mostrar: com o erro que o trabalho lançou
         // ou nenhum. Enquanto roda, a execução ainda conta como em curso.
-        std::function<void(std::exception_ptr erro)> concluir;
+        std::function<void(std::exception_ptr erro)> concluir = {};
         // Na interface, a cada pedido de parada, além do sinalizador (opcional).
-        std::function<void()> parar;
+        std::function<void()> parar = {};
     };
 
     explicit CExecucaoEmSegundoPlano(QObject* dono = nullptr);

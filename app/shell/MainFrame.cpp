@@ -1,6 +1,6 @@
 #include "app/shell/MainFrame.h"
 
-#include "app/shell/BloqueioDaInterface.h"
+#include "app/comum/ExecucaoEmSegundoPlano.h"
 #include "app/shell/ChildFrame.h"
 #include "app/shell/Documento.h"
 #include "app/shell/Icones.h"
@@ -105,6 +105,7 @@ CMainFrame::CMainFrame(QWidget* pai) : QMainWindow(pai)
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
     connect(m_area, &QMdiArea::subWindowActivated, this, [this] { AtualizarInterface(); });
+    connect(&CExecucoesEmCurso::Instancia(), &CExecucoesEmCurso::mudaram, this, &CMainFrame::AtualizarInterface);
     CriarAcoes();
     CriarMenus();
     DefinirComandosDaJanela();
@@ -417,7 +418,7 @@ void CMainFrame::MostrarFrame(CChildFrame* frame, Qt::WindowState estado)
 
 void CMainFrame::ExecutarComando(int id)
 {
-    if (CBloqueioDaInterface::Ativo() || !EstadoDoComando(id).habilitado)
+    if (CExecucoesEmCurso::Instancia().Alguma() || !EstadoDoComando(id).habilitado)
         return;
     Proteger(this, [this, id] {
         CChildFrame* frame = FrameAtivo();
@@ -437,7 +438,7 @@ void CMainFrame::ExecutarComando(int id)
 SEstadoDoComando CMainFrame::EstadoDoComando(int id) const
 {
     SEstadoDoComando estado;
-    if (CBloqueioDaInterface::Ativo())
+    if (CExecucoesEmCurso::Instancia().Alguma())
         return estado;
     const CChildFrame* frame = FrameAtivo();
     const CVista* vista = frame != nullptr ? frame->Vista() : nullptr;
@@ -509,8 +510,8 @@ void CMainFrame::DefinirArquivosRecentes(const QStringList& arquivos)
 
 void CMainFrame::closeEvent(QCloseEvent* evento)
 {
-    // Uma geração ou filtragem em andamento termina antes; o programa não fecha no meio.
-    if (CBloqueioDaInterface::Ativo()) {
+    // Uma execução longa em andamento termina antes; o programa não fecha no meio.
+    if (CExecucoesEmCurso::Instancia().Alguma()) {
         evento->ignore();
         return;
     }

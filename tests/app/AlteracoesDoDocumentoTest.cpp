@@ -392,6 +392,7 @@ TEST_F(AlteracoesDoDocumento, OQueOJogadorMudaContaComoAlteracao)
         ASSERT_FALSE(m_programa.Documento()->IsModified());
         caso.fazer();
         QApplication::processEvents();
+        EsperarAsExecucoes();
         EXPECT_FALSE(m_respostas.Pendente());
         EXPECT_EQ(m_programa.Documento()->IsModified(), caso.altera);
         // Salvar deixa o documento sem alterações de novo.

@@ -1,5 +1,7 @@
 #include "tests/app/ProgramaEmTeste.h"
 
+#include "tests/app/Interacao.h"
+
 #include "app/apostas/ScoreForm.h"
 #include "app/shell/Documento.h"
 #include "app/shell/MainFrame.h"
@@ -55,4 +57,5 @@ void CProgramaEmTeste::Comando(int id) const
     Janela().AtualizarInterface();
     Acao(id)->trigger();
     QApplication::processEvents();
+    EsperarAsExecucoes();
 }

@@ -46,7 +46,7 @@ public:
     // A tela de apostas do documento aberto (nenhuma se não houver).
     CScoreForm* TelaDeApostas() const;
     QAction* Acao(int id) const;
-    // Executa o comando pelo menu, como o usuário.
+    // Executa o comando pelo menu, como o usuário, e espera a execução longa que ele começar.
     void Comando(int id) const;
 
     std::filesystem::path Documentos() const { return m_pasta / "documentos"; }
