@@ -2,7 +2,9 @@
 
 #include "core/GravacaoSegura.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +45,7 @@ CConfiguracoesQt::CConfiguracoesQt()
 
 int CConfiguracoesQt::LerInteiro(const std::string& secao, const std::string& nome, int padrao) const
 {
+    const std::lock_guard trava(m_trava);
     m_armazem.sync();
     const QVariant valor = m_armazem.value(Chave(secao, nome));
     // toInt() corta o texto "4294967329" para 33: lido em 64 bits, o que não cabe num int
@@ -56,6 +59,7 @@ int CConfiguracoesQt::LerInteiro(const std::string& secao, const std::string& no
 
 void CConfiguracoesQt::GravarInteiro(const std::string& secao, const std::string& nome, int valor)
 {
+    const std::lock_guard trava(m_trava);
     m_armazem.setValue(Chave(secao, nome), valor);
     Sincronizar();
 }
@@ -63,6 +67,7 @@ void CConfiguracoesQt::GravarInteiro(const std::string& secao, const std::string
 std::string CConfiguracoesQt::LerTexto(const std::string& secao, const std::string& nome,
                                        const std::string& padrao) const
 {
+    const std::lock_guard trava(m_trava);
     m_armazem.sync();
     const QVariant valor = m_armazem.value(Chave(secao, nome));
     return valor.isValid() ? valor.toString().toStdString() : padrao;
@@ -70,13 +75,18 @@ std::string CConfiguracoesQt::LerTexto(const std::string& secao, const std::stri
 
 void CConfiguracoesQt::GravarTexto(const std::string& secao, const std::string& nome, const std::string& valor)
 {
+    const std::lock_guard trava(m_trava);
     m_armazem.setValue(Chave(secao, nome), QString::fromStdString(valor));
     Sincronizar();
 }
 
 bool CConfiguracoesQt::Sincronizar()
 {
+    const std::lock_guard trava(m_trava);
     const bool gravou = GravarNoDisco();
+    // Cada gravação deixa na fila uma atualização do QSettings que, tratada depois, mexeria
+    // no armazém fora destas operações (e fora da trava); já gravado, ela não serve mais.
+    QCoreApplication::removePostedEvents(&m_armazem, QEvent::UpdateRequest);
     // Falhas ao gravar as configurações não são mostradas ao usuário; ficam no registro de erros.
     if (!gravou)
         qWarning() << "Configurações não gravadas em" << m_armazem.fileName();

@@ -4,8 +4,11 @@
 
 #include <QSettings>
 
+#include <mutex>
+
 // Armazém de configurações do usuário: QSettings("Orvane Technologies", "Quinaro 1.0")
-// no formato nativo (registro no Windows, INI em XDG_CONFIG_HOME no Linux).
+// no formato nativo (registro no Windows, INI em XDG_CONFIG_HOME no Linux). Pode ser lido
+// por uma execução longa na thread de trabalho: as operações daqui não se cruzam.
 class CConfiguracoesQt : public IConfiguracoes {
 public:
     CConfiguracoesQt();
@@ -24,6 +27,7 @@ public:
 private:
     bool GravarNoDisco();
 
+    mutable std::recursive_mutex m_trava;
     mutable QSettings m_armazem;
 };
 

@@ -1,5 +1,6 @@
 #include "app/apostas/ScoreForm.h"
 
+#include "app/comum/ExecucaoEmSegundoPlano.h"
 #include "core/Aposta.h"
 #include "core/CartaoCheio.h"
 #include "core/Chave.h"
@@ -22,8 +23,9 @@
 #include "app/dialogos/ReduzindoDlg.h"
 #include "app/dialogos/ReduzirApostasDlg.h"
 #include "checking/CartaoNaoSimples.h"
+#include "checking/ProgressoDoFechamento.h"
+#include "core/Progresso.h"
 #include "document/ReducaoDeApostas.h"
-#include "app/shell/BloqueioDaInterface.h"
 #include "app/shell/CursorDeEspera.h"
 #include "app/shell/Mensagens.h"
 #include "app/shell/Relatorios.h"
@@ -81,7 +83,6 @@ CScoreForm::CScoreForm(CSessao& sessao, QWidget* pai)
     m_dialogo_de_geracao = new CCombinandoApostasDlg(this);
     m_dialogo_de_filtragem = new CFiltrandoDlg(this);
     m_dialogo_de_reducao = new CReduzindoDlg(this);
-    m_aposta = std::make_unique<CAposta>(sessao.Servicos().configuracoes, *m_dialogo_de_geracao);
     CriarControles();
     Conectar();
     CriarCelulas();
@@ -574,7 +575,7 @@ void CScoreForm::HabilitarNavegacao()
 
 void CScoreForm::OnExecutar()
 {
-    if (CBloqueioDaInterface::Ativo())
+    if (CExecucoesEmCurso::Instancia().Alguma())
         return;
     LerControles();
     SalvarNoDocumento();
@@ -586,24 +587,34 @@ void CScoreForm::OnExecutar()
     if (pergunta.exec() != QDialog::Accepted)
         return;
 
-    bool documento_ganhou_cartao = false;
-    {
-        CCursorDeEspera espera;
-        CBloqueioDaInterface bloqueio(m_dialogo_de_geracao);
-        documento_ganhou_cartao =
-            GerarApostasDoDocumento(Doc(), *m_aposta, pergunta.m_opcao == CGerarApostasDlg::kGerarEFiltrar,
-                                    m_filtrado, Servicos().configuracoes);
-    }
-    if (documento_ganhou_cartao)
-        m_sessao.AnunciarCartoesMudaram();
-    MostrarMembros();
-    m_cartao->Navegar(CStaticCartaoVarenta::kPrimeiro, true);
-    AtualizarTotais();
+    struct SGeracao {
+        bool filtrado;
+    };
+    auto geracao = std::make_shared<SGeracao>(SGeracao{m_filtrado});
+    const bool filtrar = pergunta.m_opcao == CGerarApostasDlg::kGerarEFiltrar;
+    CVarentaDoc& documento = Doc();
+    IConfiguracoes& configuracoes = Servicos().configuracoes;
+    ReservarParaExecucao(true);
+    const bool comecou = m_dialogo_de_geracao->Executar(
+        [&documento, &configuracoes, filtrar, geracao](IProgressoGeracao& progresso) {
+            CAposta aposta(configuracoes, progresso);
+            GerarApostasDoDocumento(documento, aposta, filtrar, geracao->filtrado, configuracoes);
+        },
+        [this, geracao](std::exception_ptr erro) {
+            m_filtrado = geracao->filtrado;
+            ReservarParaExecucao(false);
+            MostrarMembros();
+            m_cartao->Navegar(CStaticCartaoVarenta::kPrimeiro, true);
+            AtualizarTotais();
+            Proteger(this, [erro] { RelancarErroDoTrabalho(erro); });
+        });
+    if (!comecou)
+        ReservarParaExecucao(false);
 }
 
 void CScoreForm::OnFiltrar()
 {
-    if (CBloqueioDaInterface::Ativo())
+    if (CExecucoesEmCurso::Instancia().Alguma())
         return;
     CFiltrosDlg filtros(Servicos().configuracoes, this);
     if (filtros.exec() == QDialog::Accepted)
@@ -618,61 +629,77 @@ void CScoreForm::OnConfigurarFiltros()
 
 void CScoreForm::FiltrarCartoes(bool refazer_resumo)
 {
-    if (CBloqueioDaInterface::Ativo())
+    if (CExecucoesEmCurso::Instancia().Alguma())
         return;
-    // Os cartões reprovados somem durante a execução: nenhum pode estar sendo desenhado.
-    m_cartao->EsconderCartao();
-    {
-        CCursorDeEspera espera;
-        CBloqueioDaInterface bloqueio(m_dialogo_de_filtragem);
-        FiltrarApostasDoDocumento(Doc(), m_filtro, *m_dialogo_de_filtragem, refazer_resumo, m_filtrado,
-                                  Servicos().configuracoes);
-    }
-    m_qtde_cartoes = Doc().m_volantes.Quantidade();
-    m_valor = Preco();
-    MostrarMembros();
-    m_cartao->Navegar(CStaticCartaoVarenta::kPrimeiro, true);
-    AtualizarTotais();
-    // Repintado por cima da tela; fica até o usuário fechar.
-    m_dialogo_de_filtragem->hide();
-    m_dialogo_de_filtragem->show();
+    auto filtrado = std::make_shared<bool>(m_filtrado);
+    CVarentaDoc& documento = Doc();
+    const IConfiguracoes& configuracoes = Servicos().configuracoes;
+    ReservarParaExecucao(true);
+    const bool comecou = m_dialogo_de_filtragem->Executar(
+        [&documento, &filtro = m_filtro, refazer_resumo, filtrado, &configuracoes](IProgressoFiltragem& progresso) {
+            FiltrarApostasDoDocumento(documento, filtro, progresso, refazer_resumo, *filtrado, configuracoes);
+        },
+        [this, filtrado](std::exception_ptr erro) {
+            m_filtrado = *filtrado;
+            ReservarParaExecucao(false);
+            m_qtde_cartoes = Doc().m_volantes.Quantidade();
+            m_valor = Preco();
+            MostrarMembros();
+            m_cartao->Navegar(CStaticCartaoVarenta::kPrimeiro, true);
+            AtualizarTotais();
+            Proteger(this, [erro] { RelancarErroDoTrabalho(erro); });
+        });
+    if (!comecou)
+        ReservarParaExecucao(false);
 }
 
 void CScoreForm::OnReduzirApostas()
 {
-    if (CBloqueioDaInterface::Ativo())
+    if (CExecucoesEmCurso::Instancia().Alguma())
         return;
     CReduzirApostasDlg pergunta(this);
     if (pergunta.exec() != QDialog::Accepted)
         return;
     const QString preco_antes = Preco();
-    const auto mostrar_os_cartoes = [this] {
-        m_cartao->Navegar(CStaticCartaoVarenta::kPrimeiro, true);
-        AtualizarTotais();
-    };
-    // Os cartões que saem não podem estar sendo desenhados.
-    m_cartao->EsconderCartao();
-    SReducaoDeApostas reducao;
-    try {
-        CCursorDeEspera espera;
-        CBloqueioDaInterface bloqueio(m_dialogo_de_reducao);
-        m_dialogo_de_reducao->Iniciar();
-        reducao = ReduzirApostasDoDocumento(Doc(), pergunta.m_garantia, std::chrono::seconds(pergunta.m_segundos),
-                                            *m_dialogo_de_reducao);
-    } catch (const CCartaoNaoSimples& erro) {
-        m_dialogo_de_reducao->hide();
-        mostrar_os_cartoes();
-        MostrarAviso(this, QString::fromStdString(erro.what()) + QStringLiteral("\nOs cartões ficaram como estavam."));
-        return;
-    } catch (...) {
-        // A lista só muda depois da conferência: a tela volta ao que havia e o erro segue
-        // para quem trata os comandos.
-        m_dialogo_de_reducao->hide();
-        mostrar_os_cartoes();
-        throw;
-    }
-    mostrar_os_cartoes();
-    m_dialogo_de_reducao->Concluir(reducao, preco_antes, Preco());
+    auto reducao = std::make_shared<SReducaoDeApostas>();
+    CVarentaDoc& documento = Doc();
+    const int garantia = pergunta.m_garantia;
+    const std::chrono::seconds prazo(pergunta.m_segundos);
+    ReservarParaExecucao(true);
+    const bool comecou = m_dialogo_de_reducao->Executar(
+        [&documento, garantia, prazo, reducao](IProgressoFechamento& progresso) {
+            *reducao = ReduzirApostasDoDocumento(documento, garantia, prazo, progresso);
+        },
+        [this, reducao, preco_antes](std::exception_ptr erro) {
+            // Com erro a lista ficou como estava (só muda depois da conferência): a tela
+            // volta ao que havia.
+            ReservarParaExecucao(false);
+            m_cartao->Navegar(CStaticCartaoVarenta::kPrimeiro, true);
+            AtualizarTotais();
+            Proteger(this, [&] {
+                try {
+                    RelancarErroDoTrabalho(erro);
+                } catch (const CCartaoNaoSimples& recusa) {
+                    MostrarAviso(this, QString::fromStdString(recusa.what()) +
+                                           QStringLiteral("\nOs cartões ficaram como estavam."));
+                    return;
+                }
+                m_dialogo_de_reducao->Concluir(*reducao, preco_antes, Preco());
+            });
+        });
+    if (!comecou)
+        ReservarParaExecucao(false);
+}
+
+// Enquanto o trabalho mexe no documento nada da tela o lê: o cartão some e os controles
+// ficam desabilitados até o resultado ser aplicado (a navegação volta com AtualizarTotais).
+void CScoreForm::ReservarParaExecucao(bool reservar)
+{
+    if (reservar)
+        m_cartao->EsconderCartao();
+    for (QWidget* controle : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!controle->isWindow())
+            controle->setEnabled(!reservar);
 }
 
 // O quadro limpo vai já para o documento, para que salvar logo depois não o perca.

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-class CAposta;
 class CCampoInteiro;
 class CChave;
 class CCombinandoApostasDlg;
@@ -92,6 +91,7 @@ private:
     void CarregarDoDocumento();
     CVarentaDoc& Doc() const;
     const SServicos& Servicos() const;
+    void ReservarParaExecucao(bool reservar);
 
     // UpdateData: controles para os membros e de volta.
     void LerControles();
@@ -141,7 +141,6 @@ private:
     CCombinandoApostasDlg* m_dialogo_de_geracao = nullptr;
     CFiltrandoDlg* m_dialogo_de_filtragem = nullptr;
     CReduzindoDlg* m_dialogo_de_reducao = nullptr;
-    std::unique_ptr<CAposta> m_aposta;
     CFiltro m_filtro;
     bool m_iniciado = false;
     bool m_filtrado = false;

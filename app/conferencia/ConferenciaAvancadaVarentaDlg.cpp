@@ -1,17 +1,25 @@
 #include "app/conferencia/ConferenciaAvancadaVarentaDlg.h"
 
+#include "app/comum/ProgressosPublicados.h"
 #include "app/conferencia/GradeDaAnalise.h"
-
-#include "checking/AnaliseDeConcursos.h"
-#include "app/shell/CursorDeEspera.h"
+#include "app/resultados/AvisoDeResultados.h"
+#include "app/resultados/ResultadosNaTela.h"
+#include "app/resultados/TextoDoConcurso.h"
+#include "app/shell/Mensagens.h"
 #include "app/shell/Relatorios.h"
 #include "app/shell/Servicos.h"
+#include "checking/AnaliseDeConcursos.h"
 #include "reports/RelatorioDoRetorno.h"
 
-#include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 
@@ -49,23 +57,64 @@ QStringList Cabecalhos()
     return textos;
 }
 
+int PosicaoDoItem(const QComboBox* seletor)
+{
+    return seletor->currentIndex() < 0 ? -1 : seletor->currentData().toInt();
+}
+
 } // namespace
 
 CConferenciaAvancadaVarentaDlg::CConferenciaAvancadaVarentaDlg(const SServicos& servicos, QWidget* pai)
-    : CConferenciaAvancadaDlg(servicos.pastas, pai), m_servicos(servicos)
+    : QDialog(pai), m_servicos(servicos)
 {
+    setWindowTitle(QStringLiteral("Conferência"));
+    m_inicial = new QComboBox(this);
+    m_final = new QComboBox(this);
+    m_grade = new CGradeDaAnalise(this);
     m_botao_relatorio = new QPushButton(QStringLiteral("Relatório"), this);
+    m_botao_analisar = new QPushButton(QStringLiteral("Analisar"), this);
+    m_botao_parar = new QPushButton(QStringLiteral("Parar"), this);
+    m_botao_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_botao_ok->setDefault(true);
     // Só há o que relatar depois de uma análise.
     m_botao_relatorio->setEnabled(false);
-    AcrescentarBotao(m_botao_relatorio);
+
+    auto* seletores = new QGridLayout;
+    seletores->addWidget(new QLabel(QStringLiteral("Concurso Inicial:"), this), 0, 0);
+    seletores->addWidget(m_inicial, 1, 0);
+    seletores->addWidget(new QLabel(QStringLiteral("Concurso Final:"), this), 0, 1);
+    seletores->addWidget(m_final, 1, 1);
+    seletores->setColumnStretch(2, 1);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    for (QPushButton* botao : {m_botao_relatorio, m_botao_analisar, m_botao_parar, m_botao_ok})
+        botoes->addWidget(botao);
+    auto* tudo = new QVBoxLayout(this);
+    tudo->addLayout(seletores);
+    tudo->addWidget(m_grade, 1);
+    tudo->addLayout(botoes);
     // Largura para as seis classes e os três valores sem rolar.
-    resize(840, height());
+    resize(840, 420);
+
     connect(m_botao_relatorio, &QPushButton::clicked, this, &CConferenciaAvancadaVarentaDlg::OnRelatorio);
+    connect(m_botao_analisar, &QPushButton::clicked, this, &CConferenciaAvancadaVarentaDlg::Analisar);
+    connect(m_botao_parar, &QPushButton::clicked, &m_execucao, &CExecucaoEmSegundoPlano::PedirParada);
+    connect(m_botao_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(&CAvisoDeResultados::Instancia(), &CAvisoDeResultados::resultadosMudaram, this,
+            &CConferenciaAvancadaVarentaDlg::RecarregarResultados);
 }
 
+int CConferenciaAvancadaVarentaDlg::AbrirAnalise(const CListaDeVolantes& volantes)
+{
+    m_volantes = &volantes;
+    PrepararGrade();
+    return exec();
+}
+
+// A linha e a coluna fixas são os cabeçalhos da grade.
 void CConferenciaAvancadaVarentaDlg::PrepararGrade()
 {
-    CConferenciaAvancadaDlg::PrepararGrade();
+    m_grade->setRowCount(0);
     m_grade->setColumnCount(kColunas);
     m_grade->setHorizontalHeaderLabels(Cabecalhos());
     m_grade->DefinirTextoDoCanto(QStringLiteral("Concursos"));
@@ -74,32 +123,47 @@ void CConferenciaAvancadaVarentaDlg::PrepararGrade()
 
 void CConferenciaAvancadaVarentaDlg::Analisar()
 {
-    MarcarAnalise(true);
-    m_botao_relatorio->setEnabled(false);
-    m_retorno.reset();
-    m_parar = false;
-    m_grade->setRowCount(0);
     const int inicial = PosicaoInicial();
     const int final = PosicaoFinal();
+    auto progresso = std::make_shared<CAnalisePublicada>(m_execucao);
+    auto analise = std::make_shared<CAnaliseDeConcursos>(m_resultados);
+    const CListaDeVolantes& volantes = *m_volantes;
+    const bool comecou = m_execucao.Iniciar({
+        .trabalho = [progresso, analise, &volantes, inicial, final] {
+            analise->Analisar(volantes, inicial, final, *progresso);
+        },
+        .mostrar = [this, progresso] {
+            for (const SLinhaDaAnalise& linha : progresso->TomarConcluidos())
+                EscreverConcurso(linha);
+        },
+        .concluir = [this, analise, inicial](std::exception_ptr erro) {
+            // Um erro deixa a grade com os concursos que chegaram, sem total nem valores.
+            if (!erro) {
+                m_grade->DefinirTextoDaLinha(m_linha_atual, QStringLiteral("Total:"));
+                EscreverContagens(m_linha_atual, analise->Total(), true);
+                EscreverRetorno(m_retorno.emplace(m_resultados, inicial, *analise, m_preco));
+            }
+            // Só agora as contagens são conhecidas: larguras antes disso cortariam os números.
+            m_grade->AjustarLarguras();
+            m_grade->viewport()->update();
+            MarcarAnalise(false);
+            Proteger(this, [erro] {
+                if (erro)
+                    std::rethrow_exception(erro);
+            });
+        },
+    });
+    if (!comecou)
+        return;
+    MarcarAnalise(true);
+    m_retorno.reset();
+    m_grade->setRowCount(0);
     // A linha de títulos da faixa é o cabeçalho da grade.
     const int linhas = CAnaliseDeConcursos::LinhasDaGrade(inicial, final) - 1;
     m_grade->setRowCount(linhas);
     for (int linha = 0; linha < linhas; ++linha)
         m_grade->DefinirTextoDaLinha(linha, QString());
     m_linha_atual = 0;
-    m_ritmo.Reiniciar();
-
-    CAnaliseDeConcursos analise(m_resultados);
-    analise.Analisar(*m_volantes, inicial, final, *this);
-
-    m_grade->DefinirTextoDaLinha(m_linha_atual, QStringLiteral("Total:"));
-    EscreverContagens(m_linha_atual, analise.Total(), true);
-    EscreverRetorno(m_retorno.emplace(m_resultados, inicial, analise, m_preco));
-    // Só agora as contagens são conhecidas: larguras antes disso cortariam os números.
-    m_grade->AjustarLarguras();
-    m_grade->viewport()->update();
-    MarcarAnalise(false);
-    m_botao_relatorio->setEnabled(true);
 }
 
 void CConferenciaAvancadaVarentaDlg::OnRelatorio()
@@ -109,13 +173,77 @@ void CConferenciaAvancadaVarentaDlg::OnRelatorio()
     AbrirRelatorio([this] { return EscreverRelatorioDoRetorno(m_servicos.pastas, *m_retorno); }, m_servicos, this);
 }
 
-void CConferenciaAvancadaVarentaDlg::BombearMensagens()
+int CConferenciaAvancadaVarentaDlg::PosicaoInicial() const
 {
-    if (m_ritmo.ChegouAVez())
-        QCoreApplication::processEvents();
+    return PosicaoDoItem(m_inicial);
 }
 
-void CConferenciaAvancadaVarentaDlg::ConcursoConcluido(const SLinhaDaAnalise& linha)
+int CConferenciaAvancadaVarentaDlg::PosicaoFinal() const
+{
+    return PosicaoDoItem(m_final);
+}
+
+void CConferenciaAvancadaVarentaDlg::reject()
+{
+    if (!m_execucao.EmCurso())
+        QDialog::reject();
+}
+
+void CConferenciaAvancadaVarentaDlg::MarcarAnalise(bool analisando)
+{
+    m_botao_ok->setEnabled(!analisando);
+    m_botao_analisar->setEnabled(!analisando);
+    m_botao_relatorio->setEnabled(!analisando && m_retorno.has_value());
+    if (!analisando && m_recarregar_ao_fim) {
+        m_recarregar_ao_fim = false;
+        RecarregarResultados();
+    }
+}
+
+void CConferenciaAvancadaVarentaDlg::CarregarResultados()
+{
+    // Arquivo danificado: a mensagem do erro e os seletores vazios, como sem arquivo.
+    Proteger(this, [this] {
+        auto lidos = ResultadosNaTela(this, m_servicos.pastas);
+        if (!lidos)
+            return;
+        m_resultados = std::move(*lidos);
+        PreencherSeletores();
+    });
+}
+
+void CConferenciaAvancadaVarentaDlg::RecarregarResultados()
+{
+    if (m_execucao.EmCurso()) {
+        m_recarregar_ao_fim = true;
+        return;
+    }
+    const QString inicial = m_inicial->currentText();
+    const QString final = m_final->currentText();
+    // O final no último concurso segue no último: a faixa inteira ganha os novos.
+    const bool ate_o_ultimo = m_final->currentIndex() == m_final->count() - 1;
+    CarregarResultados();
+    if (const int item = m_inicial->findText(inicial); item >= 0)
+        m_inicial->setCurrentIndex(item);
+    if (const int item = m_final->findText(final); item >= 0 && !ate_o_ultimo)
+        m_final->setCurrentIndex(item);
+}
+
+void CConferenciaAvancadaVarentaDlg::PreencherSeletores()
+{
+    // Cada item leva a posição do seu concurso na lista: a ordem alfabética dos itens
+    // não precisa coincidir com a do arquivo para a faixa ser a escolhida.
+    for (QComboBox* seletor : {m_inicial, m_final}) {
+        seletor->clear();
+        for (size_t posicao = 0; posicao < m_resultados.size(); ++posicao)
+            seletor->addItem(ConcursoComCincoAlgarismos(m_resultados[posicao]->m_concurso), int(posicao));
+        seletor->model()->sort(0);
+    }
+    m_inicial->setCurrentIndex(0);
+    m_final->setCurrentIndex(m_final->count() - 1);
+}
+
+void CConferenciaAvancadaVarentaDlg::EscreverConcurso(const SLinhaDaAnalise& linha)
 {
     m_grade->DefinirTextoDaLinha(m_linha_atual, QString::number(linha.m_concurso));
     EscreverContagens(m_linha_atual, linha.m_acertos, false);

@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
+#include <QSet>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
+
+#include <algorithm>
 
 CGradeDaAnalise::CGradeDaAnalise(QWidget* pai) : QTableWidget(pai)
 {
@@ -13,8 +16,6 @@ CGradeDaAnalise::CGradeDaAnalise(QWidget* pai) : QTableWidget(pai)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    // O total fica na última linha: a largura considera todas, não só as à vista.
-    horizontalHeader()->setResizeContentsPrecision(-1);
     // O canto é o único botão filho da tabela; só ele precisa mostrar o título.
     m_canto = findChild<QAbstractButton*>();
     if (m_canto != nullptr)
@@ -42,9 +43,24 @@ void CGradeDaAnalise::DefinirTextoDaLinha(int linha, const QString& texto)
     setVerticalHeaderItem(linha, item);
 }
 
+// O total fica na última linha: a largura considera todas as linhas, não só as à vista,
+// mas só as preenchidas (a grade reserva uma por concurso da faixa, e medir as vazias de
+// uma análise parada custava mais que a análise), e cada texto uma vez por coluna.
 void CGradeDaAnalise::AjustarLarguras()
 {
-    resizeColumnsToContents();
+    const int grade = showGrid() ? 1 : 0;
+    for (int coluna = 0; coluna < columnCount(); ++coluna) {
+        int largura = horizontalHeader()->sectionSizeHint(coluna);
+        QSet<QString> medidos;
+        for (int linha = 0; linha < rowCount(); ++linha) {
+            const QTableWidgetItem* celula = item(linha, coluna);
+            if (celula == nullptr || medidos.contains(celula->text()))
+                continue;
+            medidos.insert(celula->text());
+            largura = std::max(largura, sizeHintForIndex(indexFromItem(celula)).width() + grade);
+        }
+        setColumnWidth(coluna, largura);
+    }
     // O cabeçalho dos concursos tem de caber também o título do canto.
     QStyleOptionHeader opcao;
     opcao.initFrom(verticalHeader());

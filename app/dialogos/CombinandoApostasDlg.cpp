@@ -1,115 +1,89 @@
 #include "app/dialogos/CombinandoApostasDlg.h"
 
+#include "app/comum/ProgressosPublicados.h"
 #include "core/TextosDeProgresso.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
+
+#include <memory>
+#include <utility>
 
 namespace {
-QLabel* NovoContador(QWidget* pai)
+QString Contador(double valor)
 {
-    auto* contador = new QLabel(QStringLiteral("0"), pai);
-    contador->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    contador->setMinimumWidth(90);
-    return contador;
+    return QString::fromStdString(FormatarContador(valor));
 }
 }  // namespace
 
-CCombinandoApostasDlg::CCombinandoApostasDlg(QWidget* pai)
-    : CDialogoDeProgresso(pai),
-      m_rotulo(new QLabel(this)),
-      m_geradas(NovoContador(this)),
-      m_aprovadas(NovoContador(this)),
-      m_reprovadas(NovoContador(this)),
-      m_barra(new QProgressBar(this))
+CCombinandoApostasDlg::CCombinandoApostasDlg(QWidget* pai) : CDialogoDeProgresso(pai), m_rotulo(new QLabel(this))
 {
     setWindowTitle(QStringLiteral("Processando..."));
-    auto* contadores = new QFormLayout;
-    contadores->addRow(QStringLiteral("Quantidade de apostas geradas:"), m_geradas);
-    contadores->addRow(QStringLiteral("Quantidade de apostas aprovadas:"), m_aprovadas);
-    contadores->addRow(QStringLiteral("Quantidade de apostas reprovadas:"), m_reprovadas);
-    m_barra->setRange(0, kFimDaBarraDeProgresso);
-    m_barra->setTextVisible(false);
-    auto* linha_do_botao = new QHBoxLayout;
-    linha_do_botao->addStretch();
-    linha_do_botao->addWidget(m_botao);
-    linha_do_botao->addStretch();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_rotulo);
-    layout->addLayout(contadores);
-    layout->addWidget(m_barra);
-    layout->addLayout(linha_do_botao);
-    setMinimumWidth(340);
+    const QString zero = QStringLiteral("0");
+    const QList<QLabel*> valores = MontarQuadro({
+        .acima = {m_rotulo},
+        .linhas = {{QStringLiteral("Quantidade de apostas geradas:"), {}, zero},
+                   {QStringLiteral("Quantidade de apostas aprovadas:"), {}, zero},
+                   {QStringLiteral("Quantidade de apostas reprovadas:"), {}, zero}},
+    });
+    m_geradas = valores[0];
+    m_aprovadas = valores[1];
+    m_reprovadas = valores[2];
     MostrarBotaoParar();
 }
 
-void CCombinandoApostasDlg::Iniciar(const std::string& rotulo, bool habilitar_parar, double a_gerar)
+bool CCombinandoApostasDlg::Executar(Trabalho trabalho, Conclusao concluir)
 {
-    MostrarCentrado();
-    m_executando = 1;
-    m_rotulo->setText(QString::fromStdString(rotulo));
-    m_geradas->setText(QStringLiteral("0"));
-    m_parar = 0;
+    auto progresso = std::make_shared<CGeracaoPublicada>(Execucao());
+    Iniciar();
+    const bool comecou = CDialogoDeProgresso::Executar({
+        .trabalho = [progresso, trabalho = std::move(trabalho)] { trabalho(*progresso); },
+        .mostrar = [this, progresso] { Mostrar(progresso->Ler()); },
+        .concluir =
+            [this, progresso, concluir = std::move(concluir)](std::exception_ptr erro) {
+                Concluir(progresso->Ler());
+                concluir(erro);
+            },
+    });
+    m_executando = comecou ? 1 : 0;
+    return comecou;
+}
+
+// Até a geração dizer o seu rótulo, a linha de cima fica vazia.
+void CCombinandoApostasDlg::Iniciar()
+{
     MostrarBotaoParar();
-    m_botao->setEnabled(habilitar_parar);
-    m_aprovadas->setText(QStringLiteral("0"));
-    m_reprovadas->setText(QStringLiteral("0"));
-    m_barra->setRange(0, kFimDaBarraDeProgresso);
-    m_barra->setValue(0);
-    m_contagem_geradas = 0;
-    m_contagem_aprovadas = 0;
-    m_a_gerar = a_gerar;
-    m_ritmo.Reiniciar();
+    Mostrar({});
 }
 
-// Só guarda: os textos são refeitos quando a interface tem a vez.
-void CCombinandoApostasDlg::Atualizar(double geradas, double aprovadas)
+// O botão só volta a valer pelo pedido da geração enquanto ninguém pediu a parada.
+void CCombinandoApostasDlg::Mostrar(const SEstadoDaGeracao& estado)
 {
-    m_contagem_geradas = geradas;
-    m_contagem_aprovadas = aprovadas;
-    emit Atualizado(geradas);
-}
-
-void CCombinandoApostasDlg::BombearMensagens()
-{
-    DarAVezAInterface();
-}
-
-void CCombinandoApostasDlg::MostrarContadores()
-{
-    m_geradas->setText(QString::fromStdString(FormatarContador(m_contagem_geradas)));
-    m_aprovadas->setText(QString::fromStdString(FormatarContador(m_contagem_aprovadas)));
-    m_reprovadas->setText(QString::fromStdString(FormatarContador(m_contagem_geradas - m_contagem_aprovadas)));
-    m_barra->setValue(PosicaoDaGeracao(m_contagem_geradas, m_a_gerar));
-}
-
-bool CCombinandoApostasDlg::PararSolicitado() const
-{
-    return m_parar != 0;
+    m_rotulo->setText(QString::fromStdString(estado.rotulo));
+    if (!m_parar)
+        m_botao->setEnabled(!estado.iniciada || estado.habilitar_parar);
+    m_geradas->setText(Contador(estado.geradas));
+    m_aprovadas->setText(Contador(estado.aprovadas));
+    m_reprovadas->setText(Contador(estado.geradas - estado.aprovadas));
+    m_barra->setValue(PosicaoDaGeracao(estado.geradas, estado.a_gerar));
 }
 
 // Mesmo uma execução que começou com o botão desabilitado termina com ele usável.
-void CCombinandoApostasDlg::Concluir(double geradas, double aprovadas)
+void CCombinandoApostasDlg::Concluir(const SEstadoDaGeracao& estado)
 {
-    Atualizar(geradas, aprovadas);
-    MostrarContadores();
+    Mostrar(estado);
     m_rotulo->setText(QStringLiteral("Operação Concluída ..."));
     m_barra->setValue(kFimDaBarraDeProgresso);
     m_executando = 0;
-    m_parar = 1;
     MostrarBotaoFechar();
     m_botao->setEnabled(true);
+    show();
 }
 
 void CCombinandoApostasDlg::AoPressionarBotao()
 {
-    if (!PararOuFechar() && !m_executando)
-        Fechar();
+    PararOuFechar();
 }
 
 QString CCombinandoApostasDlg::Rotulo() const

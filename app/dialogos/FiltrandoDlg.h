@@ -1,36 +1,37 @@
 #pragma once
 
 #include "app/dialogos/DialogoDeProgresso.h"
-#include "core/Progresso.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 
+class IProgressoFiltragem;
 class QLabel;
-class QProgressBar;
+struct SEstadoDaFiltragem;
 
 // "Filtrando...": progresso da filtragem dos cartões do documento, com tempo decorrido,
 // estimativa de término, contadores e porcentagem. O botão para a execução na primeira
-// vez e fecha o diálogo na segunda.
-class CFiltrandoDlg : public CDialogoDeProgresso, public IProgressoFiltragem {
+// vez e fecha o diálogo na segunda, depois do fim.
+class CFiltrandoDlg : public CDialogoDeProgresso {
     Q_OBJECT
 public:
     // Relógio em segundos inteiros (trocado nos testes).
     using Relogio = std::function<int64_t()>;
     static int64_t SegundosAgora();
 
+    using Trabalho = std::function<void(IProgressoFiltragem& progresso)>;
+    using Conclusao = std::function<void(std::exception_ptr erro)>;
+
     explicit CFiltrandoDlg(QWidget* pai, Relogio relogio = SegundosAgora);
 
     int32_t m_total = 0;
     int64_t m_inicio = 0;
 
-    // Mostra e centra o diálogo com o total de apostas a verificar, e então o reinicia.
-    void Iniciar(int total) override;
-    void Iniciar();
-    void Atualizar(int verificadas, int reprovadas) override;
-    void BombearMensagens() override;
-    bool PararSolicitado() const override;
-    void Concluir() override;
+    // Roda trabalho(progresso) fora da interface com o diálogo mostrando o progresso; no
+    // fim, os números exatos e "Fechar", e então concluir. Falso, e nada começa, com outra
+    // execução em curso.
+    bool Executar(Trabalho trabalho, Conclusao concluir);
 
     QString TempoDecorrido() const;
     QString TempoEstimado() const;
@@ -38,21 +39,20 @@ public:
     QString Aprovadas() const;
     QString Reprovadas() const;
     QString Porcentagem() const;
-    QProgressBar* Barra() const { return m_barra; }
 
 protected:
     void AoPressionarBotao() override;
-    void MostrarContadores() override;
 
 private:
+    void Iniciar();
+    void Mostrar(const SEstadoDaFiltragem& estado);
+    void Concluir(const SEstadoDaFiltragem& estado);
+
     Relogio m_relogio;
-    int m_contagem_verificadas = 0;
-    int m_contagem_reprovadas = 0;
-    QLabel* m_decorrido_texto;
-    QLabel* m_estimado;
-    QLabel* m_verificadas;
-    QLabel* m_aprovadas;
-    QLabel* m_reprovadas;
+    QLabel* m_decorrido = nullptr;
+    QLabel* m_estimado = nullptr;
+    QLabel* m_verificadas = nullptr;
+    QLabel* m_aprovadas = nullptr;
+    QLabel* m_reprovadas = nullptr;
     QLabel* m_porcentagem;
-    QProgressBar* m_barra;
 };

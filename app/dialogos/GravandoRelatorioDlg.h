@@ -1,36 +1,36 @@
 #pragma once
 
 #include "app/dialogos/DialogoDeProgresso.h"
-#include "reports/ProgressoDoRelatorio.h"
 
+#include <exception>
+#include <functional>
+
+class IProgressoDoRelatorio;
 class QLabel;
-class QProgressBar;
+struct SEstadoDoRelatorio;
 
 // Progresso da listagem das apostas, que com milhões de cartões passa de um gigabyte:
-// cartões escritos, barra e "Parar". Parado, o relatório não é gravado.
-class CGravandoRelatorioDlg : public CDialogoDeProgresso, public IProgressoDoRelatorio {
+// cartões escritos, barra e "Parar". Parado, o relatório não é gravado; no fim o diálogo
+// some.
+class CGravandoRelatorioDlg : public CDialogoDeProgresso {
     Q_OBJECT
 public:
+    using Trabalho = std::function<void(IProgressoDoRelatorio& progresso)>;
+    using Conclusao = std::function<void(std::exception_ptr erro)>;
+
     explicit CGravandoRelatorioDlg(QWidget* pai);
 
-    void Iniciar(int64_t total) override;
-    void Atualizar(int64_t escritos) override;
-    bool PararSolicitado() const override;
+    // Roda trabalho(progresso) fora da interface com o diálogo mostrando o progresso; no
+    // fim o diálogo some e vem concluir. Falso, e nada começa, com outra execução em curso.
+    bool Executar(Trabalho trabalho, Conclusao concluir);
 
     QString Escritos() const;
-    QProgressBar* Barra() const { return m_barra; }
-
-signals:
-    // A cada Atualizar (de mil em mil cartões), antes de a interface ter a vez.
-    void Atualizado(qint64 escritos);
 
 protected:
     void AoPressionarBotao() override;
-    void MostrarContadores() override;
 
 private:
-    QLabel* m_escritos;
-    QProgressBar* m_barra;
-    int64_t m_total = 0;
-    int64_t m_contagem_escritos = 0;
+    void Mostrar(const SEstadoDoRelatorio& estado);
+
+    QLabel* m_escritos = nullptr;
 };

@@ -1,19 +1,19 @@
 #include "app/resultados/AtualizandoDlg.h"
 
+#include "app/comum/ProgressosPublicados.h"
 #include "app/resultados/UnidadesDeDialogo.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 
-CAtualizandoDlg::CAtualizandoDlg(QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::FramelessWindowHint)
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+CAtualizandoDlg::CAtualizandoDlg(QWidget* pai) : CDialogoDeProgresso(pai, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setWindowTitle(QStringLiteral("Atualizando"));
-    setWindowModality(Qt::ApplicationModal);
     const CUnidadesDeDialogo unidades(*this);
     resize(unidades.Retangulo(0, 0, 382, 79).size());
     m_rotulo_do_titulo = new QLabel(QStringLiteral("Título"), this);
@@ -23,45 +23,40 @@ CAtualizandoDlg::CAtualizandoDlg(QWidget* pai)
     m_progresso = new QProgressBar(this);
     m_progresso->setGeometry(unidades.Retangulo(31, 49, 329, 14));
     m_progresso->setTextVisible(false);
-    m_parar = new QPushButton(QStringLiteral("Parar"), this);
-    m_parar->setGeometry(unidades.Retangulo(310, 19, 50, 14));
-    m_parar->setAutoDefault(false);
-    connect(m_parar, &QPushButton::clicked, this, &CAtualizandoDlg::Parar);
+    m_barra = m_progresso;
+    m_botao->setText(QStringLiteral("Parar"));
+    m_botao->setGeometry(unidades.Retangulo(310, 19, 50, 14));
+    m_botao->setAutoDefault(false);
 }
 
-void CAtualizandoDlg::Parar()
-{
-    m_parada.Pedir();
-    m_parar->setEnabled(false);
-    m_parar->setText(QStringLiteral("Parando..."));
-}
-
-void CAtualizandoDlg::Mostrar()
+bool CAtualizandoDlg::Executar(Trabalho trabalho, Conclusao concluir)
 {
     m_titulo = QStringLiteral("Puxando dados da Varenta");
     m_rotulo_do_titulo->setText(m_titulo);
-    const QWidget* referencia = parentWidget();
-    const QRect area = referencia != nullptr ? referencia->geometry()
-                                             : QGuiApplication::primaryScreen()->availableGeometry();
-    move(area.center() - rect().center());
-    show();
-    // A interface se põe em dia antes do primeiro pedido.
-    for (int i = 0; i < 100; ++i)
-        BombearMensagens();
+    auto progresso = std::make_shared<CAtualizacaoPublicada>();
+    return CDialogoDeProgresso::Executar({
+        .trabalho = [progresso, trabalho = std::move(trabalho)] { trabalho(*progresso, progresso->Parada()); },
+        .mostrar = [this, progresso] { Mostrar(progresso->Ler()); },
+        .concluir = std::move(concluir),
+        .parar = [progresso] { progresso->Parada().Pedir(); },
+    });
 }
 
-void CAtualizandoDlg::DefinirUltimo(int ultimo)
+void CAtualizandoDlg::AoPressionarBotao()
 {
-    m_progresso->setRange(0, ultimo);
+    m_parar = 1;
+    m_botao->setEnabled(false);
+    m_botao->setText(QStringLiteral("Parando..."));
+    PedirParada();
 }
 
-void CAtualizandoDlg::MostrarConcurso(int n)
+// "Concurso: %d" com n - 1 (o recém-pedido) e a barra em n.
+void CAtualizandoDlg::Mostrar(const SEstadoDaAtualizacao& estado)
 {
-    m_concurso->setText(QStringLiteral("Concurso: %1").arg(n - 1));
-    m_progresso->setValue(std::min(n, m_progresso->maximum()));
-}
-
-void CAtualizandoDlg::BombearMensagens()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (estado.ultimo > 0)
+        m_progresso->setRange(0, estado.ultimo);
+    if (estado.concurso == 0)
+        return;
+    m_concurso->setText(QStringLiteral("Concurso: %1").arg(estado.concurso - 1));
+    m_progresso->setValue(std::min(estado.concurso, m_progresso->maximum()));
 }

@@ -1,43 +1,41 @@
 #pragma once
 
-#include "results/ParadaDaAtualizacao.h"
-#include "results/ProgressoDaAtualizacao.h"
+#include "app/dialogos/DialogoDeProgresso.h"
 
-#include <QDialog>
+#include <exception>
+#include <functional>
 
+class CParadaDaAtualizacao;
+class IProgressoDaAtualizacao;
 class QLabel;
 class QProgressBar;
-class QPushButton;
+struct SEstadoDaAtualizacao;
 
 // Progresso da atualização pela internet: sem barra de título; o botão "Parar" (ou Esc)
-// pede a parada, e a atualização grava os concursos completos que já vieram. É modal para
-// a aplicação: enquanto roda, nenhum outro comando mexe no arquivo de resultados.
-class CAtualizandoDlg : public QDialog, public IProgressoDaAtualizacao {
+// pede a parada, e a atualização grava os concursos completos que já vieram. Enquanto
+// roda, nenhum comando mexe no arquivo de resultados; o diálogo some quando ela termina.
+class CAtualizandoDlg : public CDialogoDeProgresso {
     Q_OBJECT
 
 public:
+    using Trabalho = std::function<void(IProgressoDaAtualizacao& progresso, const CParadaDaAtualizacao& parada)>;
+    using Conclusao = std::function<void(std::exception_ptr erro)>;
+
     explicit CAtualizandoDlg(QWidget* pai);
 
-    void Mostrar() override;
-    void DefinirUltimo(int ultimo) override;
-    void MostrarConcurso(int n) override;
-    void BombearMensagens() override;
-
-    // A parada que o "Parar" pede; o cliente e a atualização a consultam.
-    const CParadaDaAtualizacao& Parada() const { return m_parada; }
+    // Mostra "Puxando dados da Varenta" e roda trabalho(progresso, parada) fora da interface
+    // (a parada é a que o "Parar" pede); no fim o diálogo some e vem concluir. Falso, e
+    // nada começa, com outra execução em curso.
+    bool Executar(Trabalho trabalho, Conclusao concluir);
 
     QString m_titulo;
     QLabel* m_rotulo_do_titulo;
     QLabel* m_concurso;
     QProgressBar* m_progresso;
-    QPushButton* m_parar;
 
 protected:
-    // Esc vale "Parar"; o diálogo some quando a atualização termina.
-    void reject() override { Parar(); }
+    void AoPressionarBotao() override;
 
 private:
-    void Parar();
-
-    CParadaDaAtualizacao m_parada;
+    void Mostrar(const SEstadoDaAtualizacao& estado);
 };

@@ -1,5 +1,6 @@
 #include "app/resultados/ComandosDeInternet.h"
 
+#include "app/comum/ExecucaoEmSegundoPlano.h"
 #include "app/resultados/AtualizandoDlg.h"
 #include "app/resultados/AvisoDeResultados.h"
 #include "results/BancoDeDados.h"
@@ -9,12 +10,28 @@
 #include "app/resultados/DlgProxy.h"
 #include "results/ServicoDeResultados.h"
 #include "platform/ValoresDeInternetQt.h"
-#include "app/shell/CursorDeEspera.h"
 #include "app/shell/Mensagens.h"
 
 #include <QMessageBox>
 
-#include <optional>
+#include <memory>
+
+namespace {
+
+void MostrarResumo(const SResumoDaAtualizacao& resumo, QWidget* janela)
+{
+    if (!resumo.gravado) {
+        MostrarAviso(janela, QStringLiteral("Erro ao Salvar Arquivo"));
+        return;
+    }
+    CAvisoDeResultados::Instancia().Avisar();
+    QMessageBox caixa(QMessageBox::Information, TituloDasMensagens(), QString::fromStdString(TextoDaAtualizacao(resumo)),
+                      QMessageBox::Ok, janela);
+    caixa.setTextFormat(Qt::PlainText);
+    caixa.exec();
+}
+
+}  // namespace
 
 CComandosDeInternet::CComandosDeInternet(IConfiguracoes& configuracoes, const IPastas& pastas, QWidget* janela)
     : m_configuracoes(configuracoes), m_pastas(pastas), m_janela(janela)
@@ -26,32 +43,33 @@ void CComandosDeInternet::OnAtualizarResultados()
     // Pedido que falha, resposta que não serve, último inválido ou arquivo danificado: o
     // erro acaba o comando sem gravar nada e Proteger o mostra, já sem o diálogo de
     // progresso. Terminada (ou parada com "Parar"), diz o que veio.
-    Proteger(m_janela, [this] {
-        std::optional<CCursorDeEspera> espera(std::in_place);
-        const auto caminho = CaminhoDeDados(m_pastas, kArquivoDeResultados);
-        CValoresDeInternetQt valores;
-        SResumoDaAtualizacao resumo;
-        {
-            CAtualizandoDlg progresso(m_janela);
+    const auto caminho = CaminhoDeDados(m_pastas, kArquivoDeResultados);
+    const std::string servidor = ServidorDeResultados(m_configuracoes);
+    auto resumo = std::make_shared<SResumoDaAtualizacao>();
+    QWidget* janela = m_janela;
+    auto* progresso = new CAtualizandoDlg(janela);
+    const bool comecou = progresso->Executar(
+        [caminho, servidor, regional = DataRegionalDoSistema(), resumo](IProgressoDaAtualizacao& andamento,
+                                                                        const CParadaDaAtualizacao& parada) {
+            // Os logins são lidos a cada pedido: o armazém deles é desta thread.
+            CValoresDeInternetQt valores;
             SOpcoesDoCliente opcoes_do_cliente;
-            opcoes_do_cliente.parada = &progresso.Parada();
+            opcoes_do_cliente.parada = &parada;
             CClienteDaInternet cliente(valores, opcoes_do_cliente);
-            CServicoDeResultados servico(cliente, ServidorDeResultados(m_configuracoes), DataRegionalDoSistema());
+            CServicoDeResultados servico(cliente, servidor, regional);
             SOpcoesDaAtualizacao opcoes;
-            opcoes.parada = &progresso.Parada();
-            resumo = CBancoDeDados::AtualizarPelaInternet(caminho, servico, progresso, opcoes);
-        }
-        espera.reset();
-        if (!resumo.gravado) {
-            MostrarAviso(m_janela, QStringLiteral("Erro ao Salvar Arquivo"));
-            return;
-        }
-        CAvisoDeResultados::Instancia().Avisar();
-        QMessageBox caixa(QMessageBox::Information, TituloDasMensagens(),
-                          QString::fromStdString(TextoDaAtualizacao(resumo)), QMessageBox::Ok, m_janela);
-        caixa.setTextFormat(Qt::PlainText);
-        caixa.exec();
-    });
+            opcoes.parada = &parada;
+            *resumo = CBancoDeDados::AtualizarPelaInternet(caminho, servico, andamento, opcoes);
+        },
+        [progresso, janela, resumo](std::exception_ptr erro) {
+            progresso->deleteLater();
+            Proteger(janela, [&] {
+                RelancarErroDoTrabalho(erro);
+                MostrarResumo(*resumo, janela);
+            });
+        });
+    if (!comecou)
+        delete progresso;
 }
 
 void CComandosDeInternet::OnConfigurarInternet()

@@ -2,7 +2,7 @@
 
 #include "app/apostas/ConcursoDlg.h"
 #include "app/apostas/ScoreForm.h"
-#include "app/conferencia/ConferenciaAvancadaDlg.h"
+#include "app/conferencia/ConferenciaAvancadaVarentaDlg.h"
 #include "app/conferencia/ConferenciaForm.h"
 #include "app/controles/BuscaDlg.h"
 #include "app/dialogos/CombinandoApostasDlg.h"
@@ -42,7 +42,7 @@ const SSecaoDaClasse kSecoes[] = {
     {&CFiltrandoDlg::staticMetaObject, "filtros.htm", "filtrar"},
     {&CReduzirApostasDlg::staticMetaObject, "reducao.htm", "reduzir"},
     {&CReduzindoDlg::staticMetaObject, "reducao.htm", "resultado"},
-    {&CConferenciaAvancadaDlg::staticMetaObject, "conferencia.htm", "analise"},
+    {&CConferenciaAvancadaVarentaDlg::staticMetaObject, "conferencia.htm", "analise"},
     {&CConcursoDlg::staticMetaObject, "relatorios.htm", "comprovantes"},
     {&CGravandoRelatorioDlg::staticMetaObject, "relatorios.htm", "relatorios"},
     {&CDlgProxy::staticMetaObject, "internet.htm", "configurar"},

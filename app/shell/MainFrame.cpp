@@ -1,5 +1,6 @@
 #include "app/shell/MainFrame.h"
 
+#include "app/comum/ExecucaoEmSegundoPlano.h"
 #include "app/shell/ChildFrame.h"
 #include "app/shell/Icones.h"
 #include "app/shell/Mensagens.h"
@@ -101,6 +102,10 @@ CMainFrame::CMainFrame(QWidget* pai) : QMainWindow(pai)
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
     connect(m_area, &QMdiArea::subWindowActivated, this, &CMainFrame::AtualizarTelaAtiva);
+    connect(&CExecucoesEmCurso::Instancia(), &CExecucoesEmCurso::mudaram, this, [this] {
+        for (auto acao = m_acoes.cbegin(); acao != m_acoes.cend(); ++acao)
+            MostrarHabilitacao(acao.key());
+    });
     CriarAcoes();
     CriarMenus();
     DefinirComandosDaJanela();
@@ -378,13 +383,30 @@ void CMainFrame::OrganizarIcones()
 
 void CMainFrame::DefinirComando(int id, std::function<void()> executar)
 {
-    connect(Acao(id), &QAction::triggered, this, [this, executar = std::move(executar)] { Proteger(this, executar); });
+    // Durante uma execução longa nenhum comando começa (a janela está bloqueada pelo
+    // progresso; um atalho que ainda chegue não passa daqui).
+    connect(Acao(id), &QAction::triggered, this, [this, executar = std::move(executar)] {
+        if (!CExecucoesEmCurso::Instancia().Alguma())
+            Proteger(this, executar);
+    });
 }
 
 void CMainFrame::HabilitarComandos(std::initializer_list<int> ids, bool habilitar)
 {
-    for (int id : ids)
-        Acao(id)->setEnabled(habilitar);
+    for (int id : ids) {
+        if (habilitar)
+            m_habilitados.insert(id);
+        else
+            m_habilitados.remove(id);
+        MostrarHabilitacao(id);
+    }
+}
+
+// Durante uma execução longa todo comando aparece desabilitado; ao fim, cada um volta ao
+// que quem o trata pediu (também o que pediu durante a execução).
+void CMainFrame::MostrarHabilitacao(int id)
+{
+    Acao(id)->setEnabled(m_habilitados.contains(id) && !CExecucoesEmCurso::Instancia().Alguma());
 }
 
 CChildFrame* CMainFrame::FrameAtivo() const
@@ -461,7 +483,7 @@ void CMainFrame::DefinirArquivosRecentes(const QStringList& arquivos)
         QAction* acao = Acao(Comando::kArquivoRecente1 + i);
         const bool existe = i < arquivos.size();
         acao->setVisible(existe);
-        acao->setEnabled(existe);
+        HabilitarComandos({Comando::kArquivoRecente1 + i}, existe);
         if (existe)
             acao->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(arquivos[i])));
     }
@@ -470,7 +492,8 @@ void CMainFrame::DefinirArquivosRecentes(const QStringList& arquivos)
 
 void CMainFrame::closeEvent(QCloseEvent* evento)
 {
-    if (m_ao_fechar && !m_ao_fechar()) {
+    // Uma execução longa em andamento termina antes; o programa não fecha no meio.
+    if (CExecucoesEmCurso::Instancia().Alguma() || (m_ao_fechar && !m_ao_fechar())) {
         evento->ignore();
         return;
     }

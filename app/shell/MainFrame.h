@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -78,10 +79,12 @@ private:
     void OrganizarIcones();
     void MostrarMenus(ETela tela);
     void AtualizarTitulo();
+    void MostrarHabilitacao(int id);
 
     QMdiArea* m_area = nullptr;
     QToolBar* m_barra = nullptr;
     QHash<int, QAction*> m_acoes;
+    QSet<int> m_habilitados;
     std::map<ETela, QList<QMenu*>> m_menus;
     QAction* m_sem_recentes = nullptr;
     ETela m_menu_atual = ETela::kNenhuma;

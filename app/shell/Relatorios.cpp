@@ -1,8 +1,7 @@
 #include "app/shell/Relatorios.h"
 
-#include "app/shell/BloqueioDaInterface.h"
+#include "app/comum/ExecucaoEmSegundoPlano.h"
 #include "app/shell/Comandos.h"
-#include "app/shell/CursorDeEspera.h"
 #include "core/ErroAoAbrirArquivo.h"
 #include "core/ErroAoSalvarArquivo.h"
 #include "reports/Graficos.h"
@@ -21,6 +20,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+
+#include <memory>
 
 namespace {
 // O gráfico de cada comando do menu "Gráficos".
@@ -62,20 +63,29 @@ bool ConfirmarTamanho(int64_t cartoes, QWidget* pai)
     return caixa.clickedButton() == sim;
 }
 
-std::filesystem::path EscreverListagemComProgresso(const CListaDeVolantes& volantes, const SServicos& servicos,
-                                                   QWidget* pai)
+// A listagem é escrita fora da interface, com o seu diálogo; no fim, o mesmo que
+// AbrirRelatorio faz com qualquer relatório.
+void EscreverListagemComProgresso(const CListaDeVolantes& volantes, const SServicos& servicos, QWidget* pai)
 {
-    CGravandoRelatorioDlg dialogo(pai);
-    CCursorDeEspera espera;
-    CBloqueioDaInterface bloqueio(&dialogo);
-    try {
-        const auto caminho = EscreverListagemDeApostas(servicos.pastas, volantes, dialogo);
-        dialogo.hide();
-        return caminho;
-    } catch (...) {
-        dialogo.hide();
-        throw;
-    }
+    auto* dialogo = new CGravandoRelatorioDlg(pai);
+    auto caminho = std::make_shared<std::filesystem::path>();
+    const bool comecou = dialogo->Executar(
+        [&pastas = servicos.pastas, &volantes, caminho](IProgressoDoRelatorio& progresso) {
+            *caminho = EscreverListagemDeApostas(pastas, volantes, progresso);
+        },
+        [dialogo, caminho, servicos, pai](std::exception_ptr erro) {
+            dialogo->deleteLater();
+            Proteger(pai, [&] {
+                AbrirRelatorio(
+                    [&] {
+                        RelancarErroDoTrabalho(erro);
+                        return *caminho;
+                    },
+                    servicos, pai);
+            });
+        });
+    if (!comecou)
+        delete dialogo;
 }
 
 // Nenhum navegador pode abrir: a barra de status diz onde o arquivo ficou.
@@ -91,14 +101,15 @@ void AnunciarRelatorio(const std::filesystem::path& caminho, QWidget* pai)
 
 void ExecutarRelatorio(int id, const CVarentaDoc& documento, const SServicos& servicos, QWidget* pai)
 {
-    if (id == Comando::kRelatorioDeApostas && !ConfirmarTamanho(documento.m_volantes.Quantidade(), pai))
+    if (id == Comando::kRelatorioDeApostas) {
+        if (ConfirmarTamanho(documento.m_volantes.Quantidade(), pai))
+            EscreverListagemComProgresso(documento.m_volantes, servicos, pai);
         return;
+    }
     AbrirRelatorio(
         [&]() -> std::filesystem::path {
             if (id == Comando::kResultadosVarenta)
                 return EscreverListagemDeResultados(servicos.pastas);
-            if (id == Comando::kRelatorioDeApostas)
-                return EscreverListagemComProgresso(documento.m_volantes, servicos, pai);
             return EscreverGrafico(servicos.pastas, *GraficoDoMenu(id));
         },
         servicos, pai);

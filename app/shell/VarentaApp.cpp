@@ -5,7 +5,6 @@
 #include "app/impressao/ComandosDeImpressao.h"
 #include "app/resultados/ComandosDeInternet.h"
 #include "app/resultados/ComandosDeResultados.h"
-#include "app/shell/BloqueioDaInterface.h"
 #include "app/shell/ChildFrame.h"
 #include "app/shell/ComandosDeCsv.h"
 #include "app/shell/MainFrame.h"
@@ -66,8 +65,7 @@ bool CVarentaApp::InitInstance(const QStringList& argumentos)
     new CAjudaDeContexto(
         *m_principal, [this] { return SecaoDaTelaAtiva(); }, [this](const SSecaoDaAjuda& secao) { AbrirAjuda(secao); });
     m_principal->DefinirArquivosRecentes(m_recentes.Lista());
-    // Uma execução em andamento termina antes; o programa não fecha no meio.
-    m_principal->DefinirAoFechar([this] { return !CBloqueioDaInterface::Ativo() && m_sessao->Fechar(); });
+    m_principal->DefinirAoFechar([this] { return m_sessao->Fechar(); });
     // A janela aparece antes do documento, já com o seu tamanho de verdade: a tela de
     // apostas se centra na área das telas.
     if (const QScreen* tela = QGuiApplication::primaryScreen())

@@ -391,6 +391,7 @@ TEST_F(AlteracoesDoDocumento, OQueOJogadorMudaContaComoAlteracao)
         ASSERT_FALSE(m_programa.Documento()->Modificado());
         caso.fazer();
         QApplication::processEvents();
+        EsperarAsExecucoes();
         EXPECT_FALSE(m_respostas.Pendente());
         EXPECT_EQ(m_programa.Documento()->Modificado(), caso.altera);
         // Salvar deixa o documento sem alterações de novo.

@@ -1,7 +1,7 @@
-// Análise de vários concursos: a grade, os totais, as cores e a parada no meio.
+// Análise de vários concursos: a grade, os totais, as cores e a parada no meio. A análise
+// roda fora da interface: cada "Analisar" espera o fim dela.
 #include "tests/app/Interacao.h"
 #include "tests/app/ProgramaEmTeste.h"
-#include "tests/app/RelogiosDoRitmo.h"
 #include "tests/support/Montagem.h"
 #include "tests/app/ResultadosDeTeste.h"
 
@@ -131,6 +131,7 @@ TEST_F(ConferenciaAvancada, UmaLinhaPorConcursoETotalColorido)
         EXPECT_EQ(dialogo.m_inicial->currentText(), "00101");
         EXPECT_EQ(dialogo.m_final->currentText(), "00110");
         Clicar(dialogo.m_botao_analisar);
+        EsperarAsExecucoes();
         grade = LerGrade(*dialogo.m_grade);
         SalvarCaptura(&dialogo, QStringLiteral("conferencia_avancada.png"));
     });
@@ -178,6 +179,7 @@ TEST_F(ConferenciaAvancada, PremioCustoESaldoNaGradeENoRelatorio)
     UsarAnalise([&](CConferenciaAvancadaVarentaDlg& dialogo) {
         relatorio_antes = dialogo.m_botao_relatorio->isEnabled();
         Clicar(dialogo.m_botao_analisar);
+        EsperarAsExecucoes();
         grade = LerGrade(*dialogo.m_grade);
         saldo_positivo = dialogo.m_grade->item(0, 8)->foreground().color();
         saldo_negativo = dialogo.m_grade->item(2, 8)->foreground().color();
@@ -219,6 +221,7 @@ TEST_F(ConferenciaAvancada, RelatorioQueNaoGravaAvisaENaoAbreONavegador)
     std::filesystem::create_directories(ocupado / "dentro");
     UsarAnalise([&](CConferenciaAvancadaVarentaDlg& dialogo) {
         Clicar(dialogo.m_botao_analisar);
+        EsperarAsExecucoes();
         m_respostas.AceitarMensagem();
         Clicar(dialogo.m_botao_relatorio);
         EXPECT_FALSE(m_respostas.Pendente());
@@ -238,10 +241,12 @@ TEST_F(ConferenciaAvancada, FaixaDeUmConcursoEFaixaInvertida)
         dialogo.m_inicial->setCurrentIndex(4);
         dialogo.m_final->setCurrentIndex(4);
         Clicar(dialogo.m_botao_analisar);
+        EsperarAsExecucoes();
         um = LerGrade(*dialogo.m_grade);
         dialogo.m_inicial->setCurrentIndex(6);
         dialogo.m_final->setCurrentIndex(2);
         Clicar(dialogo.m_botao_analisar);
+        EsperarAsExecucoes();
         invertida = LerGrade(*dialogo.m_grade);
     });
     ASSERT_EQ(um.linhas, 3);
@@ -258,6 +263,7 @@ TEST_F(ConferenciaAvancada, SemCartoesTudoZeroESoOTotalColorido)
     SGrade grade;
     UsarAnalise([&](CConferenciaAvancadaVarentaDlg& dialogo) {
         Clicar(dialogo.m_botao_analisar);
+        EsperarAsExecucoes();
         grade = LerGrade(*dialogo.m_grade);
     });
     ASSERT_EQ(grade.linhas, 4);
@@ -268,44 +274,57 @@ TEST_F(ConferenciaAvancada, SemCartoesTudoZeroESoOTotalColorido)
     }
 }
 
-TEST_F(ConferenciaAvancada, PararNoTerceiroConcursoTerminaEleETotalizaTres)
+// "Parar" logo depois de "Analisar", com 300.000 cartões e 200 concursos: a análise, fora
+// da interface, acaba com os concursos que terminou (um prefixo da faixa, talvez nenhum),
+// o total deles e as linhas que faltaram em branco; durante ela, "OK" e "Analisar" não
+// atendem e o diálogo não fecha.
+TEST_F(ConferenciaAvancada, PararTotalizaSoOsConcursosTerminados)
 {
-    GravarResultados(ArquivoDeResultados(), DezConcursos());
-    // Mais de mil cartões: a interface tem a vez mais de uma vez por concurso.
-    for (int i = 0; i < 1500; ++i)
-        AdicionarCartao(Doc().m_volantes, i % 2 ? "0x1 2x2 +x1 0x0 3x+" : "1x0 2x2 +x1 0x0 3x+");
+    std::vector<std::pair<int, std::string>> concursos;
+    for (int i = 0; i < 200; ++i)
+        concursos.emplace_back(1001 + i, (i % 2 == 0 ? "0x1" : "1x0") + std::string(" 2x2 +x1 0x0 3x+"));
+    GravarResultados(ArquivoDeResultados(), concursos);
+    CVolante modelo;
+    {
+        CListaDeVolantes um;
+        AdicionarCartao(um, "1x0 2x2 +x1 0x0 3x+");
+        modelo = um.Cartao(0);
+    }
+    for (int i = 0; i < 300000; ++i)
+        Doc().m_volantes.Adicionar(modelo);
     SGrade grade;
     bool ok_durante = true;
     bool analisar_durante = true;
+    bool visivel_depois_do_esc = false;
     UsarAnalise([&](CConferenciaAvancadaVarentaDlg& dialogo) {
-        dialogo.TrocarRelogioDoRitmo(RelogioSempreNaVez());
-        // Quando a linha do 2º concurso aparece, "Parar" é clicado na próxima vez da interface,
-        // já dentro do 3º concurso.
-        auto conexao = std::make_shared<QMetaObject::Connection>();
-        *conexao = QObject::connect(dialogo.m_grade->model(), &QAbstractItemModel::dataChanged, [&, conexao] {
-            if (dialogo.m_grade->item(1, 0) == nullptr)
-                return;
-            QObject::disconnect(*conexao);
-            QMetaObject::invokeMethod(
-                &dialogo,
-                [&] {
-                    ok_durante = dialogo.m_botao_ok->isEnabled();
-                    analisar_durante = dialogo.m_botao_analisar->isEnabled();
-                    Clicar(dialogo.m_botao_parar);
-                },
-                Qt::QueuedConnection);
-        });
         Clicar(dialogo.m_botao_analisar);
+        ok_durante = dialogo.m_botao_ok->isEnabled();
+        analisar_durante = dialogo.m_botao_analisar->isEnabled();
+        QTest::keyClick(&dialogo, Qt::Key_Escape);
+        visivel_depois_do_esc = dialogo.isVisible();
+        Clicar(dialogo.m_botao_parar);
+        EsperarAsExecucoes();
         grade = LerGrade(*dialogo.m_grade);
         EXPECT_TRUE(dialogo.m_botao_ok->isEnabled());
         EXPECT_TRUE(dialogo.m_botao_analisar->isEnabled());
+        EXPECT_TRUE(dialogo.m_botao_relatorio->isEnabled());
     });
     EXPECT_FALSE(ok_durante);
     EXPECT_FALSE(analisar_durante);
-    ASSERT_EQ(grade.linhas, 12);
-    EXPECT_EQ(grade.textos[3], (QStringList{"103", "0", "0", "0", "0", "750", "750", "0.00", "0.00", "0.00"}));
-    EXPECT_EQ(grade.textos[4], (QStringList{"Total:", "0", "0", "0", "0", "2250", "2250", "0.00", "0.00", "0.00"}));
-    for (int linha = 5; linha < 12; ++linha)
+    EXPECT_TRUE(visivel_depois_do_esc);
+    ASSERT_EQ(grade.linhas, 202);
+    int terminados = 0;
+    while (terminados < 200 && !grade.Texto(terminados + 1, 0).isEmpty() && grade.Texto(terminados + 1, 0) != "Total:")
+        ++terminados;
+    EXPECT_LT(terminados, 200);
+    // Contra os concursos pares (1001, 1003, ...) o cartão faz 4 acertos; contra os ímpares, 5.
+    for (int linha = 1; linha <= terminados; ++linha)
+        EXPECT_EQ(grade.Texto(linha, 0), QString::number(1000 + linha)) << linha;
+    const QString quatros = QString::number(300000 * ((terminados + 1) / 2));
+    const QString cincos = QString::number(300000 * (terminados / 2));
+    EXPECT_EQ(grade.textos[size_t(terminados) + 1],
+              (QStringList{"Total:", "0", "0", "0", "0", quatros, cincos, "0.00", "0.00", "0.00"}));
+    for (int linha = terminados + 2; linha < grade.linhas; ++linha)
         EXPECT_EQ(grade.textos[size_t(linha)].join(QString()), QString()) << linha;
 }
 
@@ -323,6 +342,7 @@ TEST_F(ConferenciaAvancada, SemArquivoSeletoresVaziosETotalDeZeros)
         EXPECT_EQ(dialogo->m_inicial->count(), 0);
         EXPECT_EQ(dialogo->m_final->count(), 0);
         Clicar(dialogo->m_botao_analisar);
+        EsperarAsExecucoes();
         grade = LerGrade(*dialogo->m_grade);
         Clicar(dialogo->m_botao_ok);
     });
@@ -341,6 +361,7 @@ TEST_F(ConferenciaAvancada, CabecalhosFicamAVistaQuandoAGradeRolaNasDuasDirecoes
     AdicionarCartao(Doc().m_volantes, "0x1 2x2 +x1 0x0 3x+");
     UsarAnalise([&](CConferenciaAvancadaVarentaDlg& dialogo) {
         Clicar(dialogo.m_botao_analisar);
+        EsperarAsExecucoes();
         dialogo.resize(300, 260);
         QApplication::processEvents();
         CGradeDaAnalise& grade = *dialogo.m_grade;
@@ -385,6 +406,7 @@ TEST_F(ConferenciaAvancada, ColunasMedidasDepoisDePreenchidasMostramOsNumerosInt
     SGrade grade;
     UsarAnalise([&](CConferenciaAvancadaVarentaDlg& dialogo) {
         Clicar(dialogo.m_botao_analisar);
+        EsperarAsExecucoes();
         grade = LerGrade(*dialogo.m_grade);
         QApplication::processEvents();
         SalvarCaptura(&dialogo, QStringLiteral("conferencia_avancada_larguras.png"));

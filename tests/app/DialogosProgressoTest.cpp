@@ -1,11 +1,14 @@
 // "Gerar Apostas", "Processando..." e "Filtrando...", com as regras de texto do progresso.
+// Os trabalhos param em pontos marcados até o teste liberar: o que a tela mostra em cada
+// ponto não depende da velocidade da máquina.
 #include "tests/app/CaixasModais.h"
-#include "tests/app/RelogiosDoRitmo.h"
+#include "tests/app/PontoDeEspera.h"
 
 #include "core/CartaoCheio.h"
 #include "core/ConfiguracoesEmMemoria.h"
 #include "core/Filtro.h"
 #include "core/ListaDeVolantes.h"
+#include "core/Progresso.h"
 #include "core/TextosDeProgresso.h"
 #include "core/Volante.h"
 #include "app/dialogos/CombinandoApostasDlg.h"
@@ -19,6 +22,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <exception>
 
 namespace {
 
@@ -39,7 +44,21 @@ QRadioButton* Opcao(QDialog& dialogo, const QString& texto)
     return nullptr;
 }
 
-// Dono visível dos diálogos não modais, como a tela de apostas.
+// O fim de uma execução, visto pelo concluir.
+struct SFim {
+    int vezes = 0;
+    std::exception_ptr erro;
+
+    auto Concluir()
+    {
+        return [this](std::exception_ptr recebido) {
+            ++vezes;
+            erro = recebido;
+        };
+    }
+};
+
+// Dono visível dos diálogos, como a tela de apostas.
 class DialogoDeProgresso : public ::testing::Test {
 protected:
     void SetUp() override
@@ -49,6 +68,7 @@ protected:
     }
 
     QWidget m_dono;
+    SFim m_fim;
 };
 
 }  // namespace
@@ -94,22 +114,6 @@ TEST(TextosDeProgresso, EstimativaSoDepoisDe30Verificadas)
     EXPECT_DOUBLE_EQ(SegundosParaTerminar(10, 100, 100), 0);
 }
 
-TEST(RitmoDaInterface, AVezChegaNoMaximoUmaVezPorIntervalo)
-{
-    // Leituras do relógio (ms) depois de Reiniciar em 1000, e se a interface tem a vez.
-    const std::pair<int64_t, bool> leituras[] = {
-        {1000, false}, {1032, false}, {1033, true}, {1034, false}, {1065, false},
-        {1066, true},  {5000, true},  {5001, false}, {5033, true},
-    };
-    auto agora = std::make_shared<int64_t>(1000);
-    CRitmoDaInterface ritmo(RelogioManual(agora));
-    ritmo.Reiniciar();
-    for (const auto& [instante, vez] : leituras) {
-        *agora = instante;
-        EXPECT_EQ(ritmo.ChegouAVez(), vez) << instante;
-    }
-}
-
 TEST(GerarApostas, OpcaoDoChamadorVemMarcadaEOkDevolveAEscolha)
 {
     CGerarApostasDlg dialogo;
@@ -144,140 +148,148 @@ TEST(GerarApostas, CancelarNaoMudaAOpcao)
 
 TEST_F(DialogoDeProgresso, GeracaoMostraContadoresEParaNaPrimeiraVezEFechaNaSegunda)
 {
+    CPontoDeEspera ponto;
     CCombinandoApostasDlg dialogo(&m_dono);
-    dialogo.TrocarRelogioDoRitmo(RelogioSempreNaVez());
     EXPECT_FALSE(dialogo.isVisible());
     EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Processando..."));
 
-    dialogo.Iniciar("Gerando Cartoes ...", true, 1560000);
+    bool parada_vista = false;
+    ASSERT_TRUE(dialogo.Executar(
+        [&](IProgressoGeracao& progresso) {
+            progresso.Iniciar("Gerando Cartoes ...", true, 1560000);
+            progresso.Atualizar(312000, 300500);
+            ponto.Esperar(progresso);
+            parada_vista = progresso.PararSolicitado();
+            progresso.Concluir(313000, 301000);
+        },
+        m_fim.Concluir()));
+    // Modal só para a janela do dono, sem laço de eventos próprio: Executar já voltou.
     EXPECT_TRUE(dialogo.isVisible());
-    EXPECT_EQ(dialogo.Rotulo(), QStringLiteral("Gerando Cartoes ..."));
-    EXPECT_EQ(dialogo.Geradas(), QStringLiteral("0"));
-    EXPECT_EQ(dialogo.Aprovadas(), QStringLiteral("0"));
-    EXPECT_EQ(dialogo.Reprovadas(), QStringLiteral("0"));
+    EXPECT_EQ(dialogo.windowModality(), Qt::WindowModal);
     EXPECT_EQ(dialogo.Botao()->text(), QStringLiteral("Parar"));
     EXPECT_TRUE(dialogo.Botao()->isEnabled());
     EXPECT_EQ(dialogo.Barra()->maximum(), 30000);
     EXPECT_EQ(dialogo.m_executando, 1);
-    EXPECT_FALSE(dialogo.PararSolicitado());
 
-    dialogo.Atualizar(312000, 300500);
-    dialogo.BombearMensagens();
-    EXPECT_EQ(dialogo.Geradas(), QStringLiteral("312000"));
+    QTRY_COMPARE(dialogo.Geradas(), QStringLiteral("312000"));
+    EXPECT_EQ(dialogo.Rotulo(), QStringLiteral("Gerando Cartoes ..."));
     EXPECT_EQ(dialogo.Aprovadas(), QStringLiteral("300500"));
     EXPECT_EQ(dialogo.Reprovadas(), QStringLiteral("11500"));
     EXPECT_EQ(dialogo.Barra()->value(), 6000);  // 312000 de 1560000: um quinto
     GravarCaptura(dialogo, QStringLiteral("processando.png"));
 
-    // Durante a execução: vira "Fechar" na hora e o diálogo fica até a execução acabar.
+    // Durante a execução: vira "Fechar" na hora e o diálogo fica até o trabalho acabar.
     QTest::mouseClick(dialogo.Botao(), Qt::LeftButton);
-    EXPECT_TRUE(dialogo.PararSolicitado());
     EXPECT_EQ(dialogo.Botao()->text(), QStringLiteral("Fechar"));
+    EXPECT_FALSE(dialogo.Botao()->isEnabled());
     EXPECT_TRUE(dialogo.isVisible());
 
-    dialogo.Concluir(313000, 301000);
+    QTRY_COMPARE(m_fim.vezes, 1);
+    EXPECT_FALSE(m_fim.erro);
+    EXPECT_TRUE(parada_vista);
     EXPECT_EQ(dialogo.Rotulo(), QStringLiteral("Operação Concluída ..."));
     EXPECT_EQ(dialogo.Geradas(), QStringLiteral("313000"));
+    EXPECT_EQ(dialogo.Reprovadas(), QStringLiteral("12000"));
     EXPECT_EQ(dialogo.Barra()->value(), 30000);
     EXPECT_EQ(dialogo.m_executando, 0);
+    EXPECT_EQ(dialogo.m_parar, 1);
+    // O fim fica à vista sem prender a janela do dono.
+    EXPECT_TRUE(dialogo.isVisible());
+    EXPECT_EQ(dialogo.windowModality(), Qt::NonModal);
+    EXPECT_TRUE(dialogo.Botao()->isEnabled());
 
     QTest::mouseClick(dialogo.Botao(), Qt::LeftButton);
     EXPECT_FALSE(dialogo.isVisible());
+    EXPECT_EQ(m_fim.vezes, 1);
 }
 
-TEST_F(DialogoDeProgresso, GeracaoSoRepintaEAtendeEventosQuandoAInterfaceTemAVez)
+TEST_F(DialogoDeProgresso, GeracaoConcluidaFechaNoPrimeiroCliqueEUmaNovaRecomecaDoZero)
 {
-    auto agora = std::make_shared<int64_t>(0);
+    CPontoDeEspera ponto;
     CCombinandoApostasDlg dialogo(&m_dono);
-    dialogo.TrocarRelogioDoRitmo(RelogioManual(agora));
-    dialogo.Iniciar("Gerando Cartoes ...", true, 1560000);
-    bool atendido = false;
-    QMetaObject::invokeMethod(&dialogo, [&] { atendido = true; }, Qt::QueuedConnection);
-
-    // Antes do intervalo: nem textos refeitos nem eventos tratados.
-    *agora = CRitmoDaInterface::kIntervalo - 1;
-    dialogo.Atualizar(5000, 4000);
-    dialogo.BombearMensagens();
-    EXPECT_EQ(dialogo.Geradas(), QStringLiteral("0"));
-    EXPECT_FALSE(atendido);
-
-    *agora = CRitmoDaInterface::kIntervalo;
-    dialogo.Atualizar(6000, 4500);
-    dialogo.BombearMensagens();
-    EXPECT_EQ(dialogo.Geradas(), QStringLiteral("6000"));
-    EXPECT_EQ(dialogo.Reprovadas(), QStringLiteral("1500"));
-    EXPECT_TRUE(atendido);
-
-    // O fim mostra os números exatos, com ou sem a vez.
-    dialogo.Atualizar(7000, 4600);
-    dialogo.Concluir(7001, 4601);
-    EXPECT_EQ(dialogo.Geradas(), QStringLiteral("7001"));
-    EXPECT_EQ(dialogo.Aprovadas(), QStringLiteral("4601"));
-    EXPECT_EQ(dialogo.Reprovadas(), QStringLiteral("2400"));
-    EXPECT_EQ(dialogo.Barra()->value(), 30000);
-}
-
-TEST_F(DialogoDeProgresso, GeracaoConcluidaFechaNoPrimeiroClique)
-{
-    CCombinandoApostasDlg dialogo(&m_dono);
-    dialogo.Iniciar("Gerando Cartoes ...", true, 1560000);
-    dialogo.Concluir(32, 32);
-    EXPECT_TRUE(dialogo.PararSolicitado());
+    ASSERT_TRUE(dialogo.Executar(
+        [](IProgressoGeracao& progresso) {
+            progresso.Iniciar("Gerando Cartoes ...", true, 1560000);
+            progresso.Concluir(32, 32);
+        },
+        m_fim.Concluir()));
+    QTRY_COMPARE(m_fim.vezes, 1);
     EXPECT_EQ(dialogo.Botao()->text(), QStringLiteral("Fechar"));
+    EXPECT_EQ(dialogo.Geradas(), QStringLiteral("32"));
     EXPECT_TRUE(dialogo.isVisible());
-
     QTest::mouseClick(dialogo.Botao(), Qt::LeftButton);
     EXPECT_FALSE(dialogo.isVisible());
 
-    // Uma nova execução recomeça do zero.
-    dialogo.Iniciar("Gerando Cartoes ...", true, 1560000);
+    bool parada_vista = true;
+    ASSERT_TRUE(dialogo.Executar(
+        [&](IProgressoGeracao& progresso) {
+            ponto.Esperar(progresso);
+            parada_vista = progresso.PararSolicitado();
+        },
+        m_fim.Concluir()));
     EXPECT_TRUE(dialogo.isVisible());
-    EXPECT_FALSE(dialogo.PararSolicitado());
+    EXPECT_EQ(dialogo.windowModality(), Qt::WindowModal);
     EXPECT_EQ(dialogo.Barra()->value(), 0);
+    EXPECT_EQ(dialogo.Geradas(), QStringLiteral("0"));
+    EXPECT_EQ(dialogo.Rotulo(), QString());
     EXPECT_EQ(dialogo.Botao()->text(), QStringLiteral("Parar"));
+    ponto.Liberar();
+    QTRY_COMPARE(m_fim.vezes, 2);
+    EXPECT_FALSE(parada_vista);
 }
 
 TEST_F(DialogoDeProgresso, EscComOBotaoDesabilitadoNaoFazNada)
 {
+    CPontoDeEspera ponto;
     CCombinandoApostasDlg dialogo(&m_dono);
-    dialogo.Iniciar("Gerando Cartoes ...", false, 0);
-    EXPECT_FALSE(dialogo.Botao()->isEnabled());
+    bool parada_vista = true;
+    ASSERT_TRUE(dialogo.Executar(
+        [&](IProgressoGeracao& progresso) {
+            progresso.Iniciar("Gerando Cartoes ...", false, 0);
+            ponto.Esperar(progresso);
+            parada_vista = progresso.PararSolicitado();
+            progresso.Concluir(0, 0);
+        },
+        m_fim.Concluir()));
+    QTRY_VERIFY(!dialogo.Botao()->isEnabled());
     QTest::keyClick(&dialogo, Qt::Key_Escape);
     EXPECT_TRUE(dialogo.isVisible());
-    EXPECT_FALSE(dialogo.PararSolicitado());
+    ponto.Liberar();
+    QTRY_COMPARE(m_fim.vezes, 1);
+    EXPECT_FALSE(parada_vista);
 
-    dialogo.Concluir(0, 0);
     EXPECT_TRUE(dialogo.Botao()->isEnabled());
     QTest::keyClick(&dialogo, Qt::Key_Escape);
     EXPECT_FALSE(dialogo.isVisible());
 }
 
+namespace {
+
 class DialogoDeFiltragem : public DialogoDeProgresso {
 protected:
-    void SetUp() override
-    {
-        DialogoDeProgresso::SetUp();
-        m_dialogo.TrocarRelogioDoRitmo(RelogioSempreNaVez());
-    }
-
-    // Os textos só mudam quando a interface tem a vez.
-    void Atualizar(int verificadas, int reprovadas)
-    {
-        m_dialogo.Atualizar(verificadas, reprovadas);
-        m_dialogo.BombearMensagens();
-    }
-
     int64_t m_agora = 1000;
+    CPontoDeEspera m_ponto;
+    CPontoDeEspera m_segundo;
     CFiltrandoDlg m_dialogo{&m_dono, [this] { return m_agora; }};
 };
 
-TEST_F(DialogoDeFiltragem, IniciarZeraOsTextos)
+}  // namespace
+
+TEST_F(DialogoDeFiltragem, AtualizarMostraTemposContadoresEPorcentagem)
 {
     EXPECT_FALSE(m_dialogo.isVisible());
     EXPECT_EQ(m_dialogo.windowTitle(), QStringLiteral("Filtrando..."));
-    m_dialogo.Iniciar(100);
+    ASSERT_TRUE(m_dialogo.Executar(
+        [&](IProgressoFiltragem& progresso) {
+            m_ponto.Esperar(progresso);
+            progresso.Iniciar(100);
+            progresso.Atualizar(30, 5);
+            m_segundo.Esperar(progresso);
+            progresso.Atualizar(40, 10);
+        },
+        m_fim.Concluir()));
+    // Antes de a filtragem começar, tudo zerado.
     EXPECT_TRUE(m_dialogo.isVisible());
-    EXPECT_EQ(m_dialogo.m_total, 100);
     EXPECT_EQ(m_dialogo.TempoDecorrido(), QStringLiteral("00:00:00 s"));
     EXPECT_EQ(m_dialogo.TempoEstimado(), QStringLiteral("00:00:00 s"));
     EXPECT_EQ(m_dialogo.Verificadas(), QStringLiteral("0"));
@@ -286,111 +298,50 @@ TEST_F(DialogoDeFiltragem, IniciarZeraOsTextos)
     EXPECT_EQ(m_dialogo.Porcentagem(), QStringLiteral("0"));
     EXPECT_EQ(m_dialogo.Botao()->text(), QStringLiteral("Parar"));
     EXPECT_EQ(m_dialogo.Barra()->maximum(), 30000);
-}
-
-TEST_F(DialogoDeFiltragem, AtualizarMostraTemposContadoresEPorcentagem)
-{
-    m_dialogo.Iniciar(100);
 
     m_agora = 1065;
-    Atualizar(30, 5);
+    m_ponto.Liberar();
+    QTRY_COMPARE(m_dialogo.Verificadas(), QStringLiteral("30"));
+    EXPECT_EQ(m_dialogo.m_total, 100);
     EXPECT_EQ(m_dialogo.TempoDecorrido(), QStringLiteral("00:01:05 s"));
     EXPECT_EQ(m_dialogo.TempoEstimado(), QStringLiteral("00:00:00 s"));  // ainda 30 verificadas
-    EXPECT_EQ(m_dialogo.Verificadas(), QStringLiteral("30"));
     EXPECT_EQ(m_dialogo.Aprovadas(), QStringLiteral("25"));
     EXPECT_EQ(m_dialogo.Reprovadas(), QStringLiteral("5"));
     EXPECT_EQ(m_dialogo.Porcentagem(), QStringLiteral("30.00 %"));
     EXPECT_EQ(m_dialogo.Barra()->value(), 9000);
+    GravarCaptura(m_dialogo, QStringLiteral("filtrando.png"));
 
     m_agora = 1080;
-    Atualizar(40, 10);
+    m_segundo.Liberar();
+    QTRY_COMPARE(m_dialogo.Verificadas(), QStringLiteral("40"));
     EXPECT_EQ(m_dialogo.TempoDecorrido(), QStringLiteral("00:01:20 s"));
     EXPECT_EQ(m_dialogo.TempoEstimado(), QStringLiteral("00:02:00 s"));
     EXPECT_EQ(m_dialogo.Porcentagem(), QStringLiteral("40.00 %"));
-    GravarCaptura(m_dialogo, QStringLiteral("filtrando.png"));
+    QTRY_COMPARE(m_fim.vezes, 1);
 }
 
 TEST_F(DialogoDeFiltragem, TotalZeroNaoLevaABarraParaForaDaFaixa)
 {
-    m_dialogo.Iniciar(0);
-    Atualizar(10, 10);
+    ASSERT_TRUE(m_dialogo.Executar(
+        [](IProgressoFiltragem& progresso) {
+            progresso.Iniciar(0);
+            progresso.Atualizar(10, 10);
+        },
+        m_fim.Concluir()));
+    QTRY_COMPARE(m_fim.vezes, 1);
+    EXPECT_EQ(m_dialogo.Verificadas(), QStringLiteral("10"));
     EXPECT_EQ(m_dialogo.Porcentagem(), QStringLiteral("0.00 %"));
     EXPECT_EQ(m_dialogo.Barra()->value(), 0);
 }
 
-TEST_F(DialogoDeFiltragem, BotaoParaNaPrimeiraVezEFechaNaSegunda)
-{
-    m_dialogo.Iniciar(100);
-    QTest::mouseClick(m_dialogo.Botao(), Qt::LeftButton);
-    EXPECT_TRUE(m_dialogo.PararSolicitado());
-    EXPECT_EQ(m_dialogo.Botao()->text(), QStringLiteral("Fechar"));
-    EXPECT_TRUE(m_dialogo.isVisible());
+namespace {
 
-    QTest::mouseClick(m_dialogo.Botao(), Qt::LeftButton);
-    EXPECT_FALSE(m_dialogo.isVisible());
-}
-
+// Mil cartões; com o critério 9 no mínimo 41, todos reprovados.
 class FiltragemComODialogo : public DialogoDeFiltragem {
 protected:
     void SetUp() override
     {
         DialogoDeFiltragem::SetUp();
-        for (int i = 0; i < 25; ++i) {
-            CVolante volante;
-            volante.m_qtde = 5;
-            for (int jogo = 0; jogo < 5; ++jogo)
-                volante.m_scores[jogo] = CCartaoCheio::Instancia().Celula(jogo, (i + jogo) % 25);
-            m_volantes.Adicionar(volante);
-        }
-        m_filtro.CarregarFiltros();
-    }
-
-    CConfiguracoesEmMemoria m_configuracoes;
-    CFiltro m_filtro{m_configuracoes};
-    CListaDeVolantes m_volantes;
-    int32_t m_apostas = 25;
-};
-
-TEST_F(FiltragemComODialogo, SemFiltrosLigadosTodosPassamEOFimMostra100PorCento)
-{
-    m_filtro.FiltrarVolantes(m_volantes, m_apostas, m_dialogo);
-
-    EXPECT_EQ(m_volantes.Quantidade(), 25);
-    EXPECT_EQ(m_dialogo.Verificadas(), QStringLiteral("25"));
-    EXPECT_EQ(m_dialogo.Aprovadas(), QStringLiteral("25"));
-    EXPECT_EQ(m_dialogo.TempoEstimado(), QStringLiteral("00:00:00 s"));
-    EXPECT_EQ(m_dialogo.Porcentagem(), QStringLiteral("100.00 %"));
-    EXPECT_EQ(m_dialogo.Botao()->text(), QStringLiteral("Fechar"));
-    EXPECT_TRUE(m_dialogo.isVisible());
-}
-
-TEST_F(FiltragemComODialogo, PararDuranteAExecucaoDeixaOsCartoesSeguintesIntactos)
-{
-    // Todo cartão reprovado: só os verificados antes da parada somem.
-    m_configuracoes.GravarInteiro(kSecaoFiltros, std::string("m_bool_") + kFiltros[8].nome, 1);
-    m_configuracoes.GravarInteiro(kSecaoFiltros, std::string("m_min_") + kFiltros[8].nome, 41);
-    m_filtro.CarregarFiltros();
-    // O clique fica na fila e é atendido no primeiro bombeamento, depois de 10 cartões.
-    QMetaObject::invokeMethod(m_dialogo.Botao(), "click", Qt::QueuedConnection);
-
-    m_filtro.FiltrarVolantes(m_volantes, m_apostas, m_dialogo);
-
-    EXPECT_EQ(m_volantes.Quantidade(), 15);
-    EXPECT_EQ(m_apostas, 15);
-    EXPECT_EQ(m_dialogo.Verificadas(), QStringLiteral("10"));
-    EXPECT_EQ(m_dialogo.Reprovadas(), QStringLiteral("10"));
-    EXPECT_TRUE(m_dialogo.isVisible());
-    EXPECT_EQ(m_dialogo.Botao()->text(), QStringLiteral("Fechar"));
-}
-
-namespace {
-
-// Mil cartões, todos reprovados pelo critério 9 no mínimo 41.
-class FiltragemLonga : public DialogoDeProgresso {
-protected:
-    void SetUp() override
-    {
-        DialogoDeProgresso::SetUp();
         for (int i = 0; i < 1000; ++i) {
             CVolante volante;
             volante.m_qtde = 5;
@@ -398,63 +349,113 @@ protected:
                 volante.m_scores[jogo] = CCartaoCheio::Instancia().Celula(jogo, (i + jogo) % 25);
             m_volantes.Adicionar(volante);
         }
+    }
+
+    void ReprovarTodos()
+    {
         m_configuracoes.GravarInteiro(kSecaoFiltros, std::string("m_bool_") + kFiltros[8].nome, 1);
         m_configuracoes.GravarInteiro(kSecaoFiltros, std::string("m_min_") + kFiltros[8].nome, 41);
-        m_filtro.CarregarFiltros();
     }
 
     CConfiguracoesEmMemoria m_configuracoes;
     CFiltro m_filtro{m_configuracoes};
     CListaDeVolantes m_volantes;
     int32_t m_apostas = 1000;
-    int64_t m_agora = 1000;
-    CFiltrandoDlg m_dialogo{&m_dono, [this] { return m_agora; }};
 };
 
-TEST_F(FiltragemLonga, PararEAtendidoNaPrimeiraVezDaInterfaceENaoAntes)
+// O progresso da filtragem que espera o teste quando tantos cartões foram verificados.
+class CFiltragemQueEspera : public IProgressoFiltragem {
+public:
+    CFiltragemQueEspera(IProgressoFiltragem& publicado, int esperar_em, CPontoDeEspera& ponto)
+        : m_publicado(publicado), m_esperar_em(esperar_em), m_ponto(ponto)
+    {
+    }
+    void Iniciar(int total) override { m_publicado.Iniciar(total); }
+    void Atualizar(int verificadas, int reprovadas) override
+    {
+        m_publicado.Atualizar(verificadas, reprovadas);
+        if (verificadas == m_esperar_em)
+            m_ponto.Esperar(m_publicado);
+    }
+    void BombearMensagens() override { m_publicado.BombearMensagens(); }
+    bool PararSolicitado() const override { return m_publicado.PararSolicitado(); }
+    void Concluir() override { m_publicado.Concluir(); }
+
+private:
+    IProgressoFiltragem& m_publicado;
+    int m_esperar_em;
+    CPontoDeEspera& m_ponto;
+};
+
+}  // namespace
+
+TEST_F(FiltragemComODialogo, SemFiltrosLigadosTodosPassamEOFimMostra100PorCento)
 {
-    // O relógio anda 1 ms a cada leitura: Iniciar lê uma vez e cada bombeamento (de 10
-    // em 10 cartões) outra; a vez chega no 33º, com 330 cartões verificados.
-    auto agora = std::make_shared<int64_t>(0);
-    m_dialogo.TrocarRelogioDoRitmo([agora] { return ++*agora; });
-    QString verificadas_antes_da_vez;
-    QMetaObject::invokeMethod(
-        m_dialogo.Botao(),
-        [&] {
-            verificadas_antes_da_vez = m_dialogo.Verificadas();
-            m_dialogo.Botao()->click();
+    ASSERT_TRUE(m_dialogo.Executar(
+        [&](IProgressoFiltragem& progresso) {
+            m_filtro.CarregarFiltros();
+            m_filtro.FiltrarVolantes(m_volantes, m_apostas, progresso);
         },
-        Qt::QueuedConnection);
+        m_fim.Concluir()));
+    QTRY_COMPARE(m_fim.vezes, 1);
+    EXPECT_EQ(m_volantes.Quantidade(), 1000);
+    EXPECT_EQ(m_dialogo.Verificadas(), QStringLiteral("1000"));
+    EXPECT_EQ(m_dialogo.Aprovadas(), QStringLiteral("1000"));
+    EXPECT_EQ(m_dialogo.Porcentagem(), QStringLiteral("100.00 %"));
+    EXPECT_EQ(m_dialogo.Barra()->value(), 30000);
+    EXPECT_EQ(m_dialogo.Botao()->text(), QStringLiteral("Fechar"));
+    EXPECT_TRUE(m_dialogo.isVisible());
+}
 
-    m_filtro.FiltrarVolantes(m_volantes, m_apostas, m_dialogo);
+// "Parar" com 330 cartões verificados: só eles saem, os seguintes ficam como estavam; o
+// botão vira "Fechar" na hora e fecha o diálogo depois do fim.
+TEST_F(FiltragemComODialogo, PararDeixaOsCartoesSeguintesIntactosEOSegundoCliqueFecha)
+{
+    ReprovarTodos();
+    ASSERT_TRUE(m_dialogo.Executar(
+        [&](IProgressoFiltragem& publicado) {
+            CFiltragemQueEspera progresso(publicado, 330, m_ponto);
+            m_filtro.CarregarFiltros();
+            m_filtro.FiltrarVolantes(m_volantes, m_apostas, progresso);
+        },
+        m_fim.Concluir()));
+    QTRY_COMPARE(m_dialogo.Verificadas(), QStringLiteral("330"));
+    QTest::mouseClick(m_dialogo.Botao(), Qt::LeftButton);
+    EXPECT_EQ(m_dialogo.Botao()->text(), QStringLiteral("Fechar"));
+    EXPECT_TRUE(m_dialogo.isVisible());
 
-    // Na vez, os textos mostram o último Atualizar (320) antes de os eventos serem tratados.
-    EXPECT_EQ(verificadas_antes_da_vez, QStringLiteral("320"));
+    QTRY_COMPARE(m_fim.vezes, 1);
     EXPECT_EQ(m_volantes.Quantidade(), 670);
     EXPECT_EQ(m_apostas, 670);
     EXPECT_EQ(m_dialogo.Verificadas(), QStringLiteral("330"));
     EXPECT_EQ(m_dialogo.Reprovadas(), QStringLiteral("330"));
     EXPECT_EQ(m_dialogo.Porcentagem(), QStringLiteral("33.00 %"));
-    EXPECT_EQ(m_dialogo.Botao()->text(), QStringLiteral("Fechar"));
+    EXPECT_TRUE(m_dialogo.isVisible());
+    QTest::mouseClick(m_dialogo.Botao(), Qt::LeftButton);
+    EXPECT_FALSE(m_dialogo.isVisible());
 }
 
-TEST_F(FiltragemLonga, SemAVezDaInterfaceOFimAindaMostraOsNumerosExatos)
+// Destruído no meio (o dono fechou), o diálogo para o trabalho e espera por ele, sem
+// concluir: nada do trabalho sobrevive a quem o pediu.
+TEST_F(FiltragemComODialogo, DestruidoNoMeioParaEEsperaOTrabalhoSemConcluir)
 {
-    auto agora = std::make_shared<int64_t>(0);
-    m_dialogo.TrocarRelogioDoRitmo(RelogioManual(agora));
-    bool atendido = false;
-    QMetaObject::invokeMethod(&m_dialogo, [&] { atendido = true; }, Qt::QueuedConnection);
-
-    m_filtro.FiltrarVolantes(m_volantes, m_apostas, m_dialogo);
-
-    EXPECT_FALSE(atendido);
-    EXPECT_EQ(m_volantes.Quantidade(), 0);
-    EXPECT_EQ(m_dialogo.Verificadas(), QStringLiteral("1000"));
-    EXPECT_EQ(m_dialogo.Aprovadas(), QStringLiteral("0"));
-    EXPECT_EQ(m_dialogo.Reprovadas(), QStringLiteral("1000"));
-    EXPECT_EQ(m_dialogo.Porcentagem(), QStringLiteral("100.00 %"));
-    EXPECT_EQ(m_dialogo.Barra()->value(), 30000);
-    EXPECT_EQ(m_dialogo.Botao()->text(), QStringLiteral("Fechar"));
+    ReprovarTodos();
+    CPontoDeEspera ponto;
+    bool acabou = false;
+    {
+        CFiltrandoDlg dialogo(&m_dono);
+        ASSERT_TRUE(dialogo.Executar(
+            [&](IProgressoFiltragem& publicado) {
+                CFiltragemQueEspera progresso(publicado, 330, ponto);
+                m_filtro.CarregarFiltros();
+                m_filtro.FiltrarVolantes(m_volantes, m_apostas, progresso);
+                acabou = true;
+            },
+            m_fim.Concluir()));
+        QTRY_COMPARE(dialogo.Verificadas(), QStringLiteral("330"));
+    }
+    EXPECT_TRUE(acabou);
+    EXPECT_EQ(m_volantes.Quantidade(), 670);
+    EXPECT_EQ(m_fim.vezes, 0);
+    EXPECT_FALSE(CExecucoesEmCurso::Instancia().Alguma());
 }
-
-}  // namespace

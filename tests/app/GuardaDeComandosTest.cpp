@@ -107,9 +107,11 @@ TEST_F(GuardaDeComandos, ErroNoAnalisarDeDentroDoDialogoModalNaoDerrubaODialogo)
             const auto ligacao = QObject::connect(dialogo->m_botao_analisar, &QPushButton::clicked, caso.lancar);
             Clicar(dialogo->m_botao_analisar);
             QObject::disconnect(ligacao);
+            EsperarAsExecucoes();
             EXPECT_TRUE(dialogo->isVisible()) << caso.nome;
             dialogo->m_grade->clearContents();
             Clicar(dialogo->m_botao_analisar);
+            EsperarAsExecucoes();
             analisou_depois = TemTexto(*dialogo->m_grade);
             Clicar(dialogo->m_botao_ok);
         });

@@ -4,6 +4,7 @@
 // pediu fica aberto; ele é fechado para o teste seguir.
 
 #include "tests/app/Interacao.h"
+#include "tests/app/SentinelaDeModais.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -31,7 +32,7 @@ private:
 
     void Verificar()
     {
-        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* modal = ModalQueEsperaResposta();
         if (modal == nullptr || !modal->isVisible() || m_respostas.Pendente()) {
             m_visto = nullptr;
             return;

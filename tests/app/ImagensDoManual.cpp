@@ -123,6 +123,7 @@ protected:
         });
         ::Clicar(m_tela->findChild<QPushButton*>(QStringLiteral("executar")));
         ASSERT_FALSE(m_respostas.Pendente());
+        EsperarAsExecucoes();
     }
 
     void FecharProgresso() const
@@ -241,6 +242,7 @@ TEST_F(ImagensDoManual, AnaliseComRetorno)
         auto* dialogo = qobject_cast<CConferenciaAvancadaVarentaDlg*>(modal);
         ASSERT_NE(dialogo, nullptr);
         ::Clicar(dialogo->m_botao_analisar);
+        EsperarAsExecucoes();
         Fotografar(dialogo, QStringLiteral("analise.png"));
         ::Clicar(dialogo->m_botao_ok);
     });

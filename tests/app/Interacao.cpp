@@ -2,6 +2,8 @@
 
 #include "tests/app/SentinelaDeModais.h"
 
+#include "app/comum/ExecucaoEmSegundoPlano.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -53,7 +55,7 @@ QStringList CRespostasModais::Textos() const
 
 void CRespostasModais::Verificar()
 {
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* modal = ModalQueEsperaResposta();
     if (modal == nullptr || modal == m_ultimo || !modal->isVisible())
         return;
     if (m_fila.empty()) {
@@ -77,6 +79,14 @@ void CRespostasModais::Verificar()
             acao(alvo);
 
     });
+}
+
+void EsperarAsExecucoes()
+{
+    // Folgado: só um defeito faz uma execução dos testes passar disso.
+    constexpr int kLimiteEmMs = 120000;
+    EXPECT_TRUE(QTest::qWaitFor([] { return !CExecucoesEmCurso::Instancia().Alguma(); }, kLimiteEmMs))
+        << "a execução longa não terminou";
 }
 
 void EscolherArquivo(QWidget* modal, const std::filesystem::path& arquivo, bool confirmar)

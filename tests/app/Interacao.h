@@ -49,6 +49,8 @@ private:
     bool m_falhar_sem_resposta = false;
 };
 
+// Trata os eventos até a execução longa em curso terminar e o resultado dela ser aplicado.
+void EsperarAsExecucoes();
 // Resposta a um diálogo de arquivo: digita o caminho e confirma. Sem `confirmar`, fecha
 // o diálogo direto com o nome digitado (uma pasta confirmada só abriria a pasta).
 void EscolherArquivo(QWidget* modal, const std::filesystem::path& arquivo, bool confirmar = true);

@@ -438,8 +438,9 @@ TEST_F(MenuDeInternet, PararGuardaOsConcursosQueJaVieram)
             return;
         parou = true;
         SalvarCaptura(progresso, QStringLiteral("atualizando_parar.png"));
-        Clicar(progresso->m_parar);
-        EXPECT_FALSE(progresso->m_parar->isEnabled());
+        Clicar(progresso->Botao());
+        EXPECT_FALSE(progresso->Botao()->isEnabled());
+        EXPECT_EQ(progresso->Botao()->text(), QStringLiteral("Parando..."));
     });
     Executar(Comando::kAtualizarPelaInternet);
     EXPECT_TRUE(parou);
@@ -458,7 +459,7 @@ TEST_F(MenuDeInternet, FalhaDoPedidoMostraOErroENaoMexeNoArquivo)
     m_programa.m_configuracoes.GravarTexto("dados", "servidor", "127.0.0.1:" + std::to_string(PortaLivre()));
     GravarResultados(m_arquivo, {{1, "1x0 2x2 +x1 0x0 3x+"}});
     const std::string antes = LerBytes(m_arquivo);
-    // A mensagem de erro vem depois do diálogo de progresso, que já não existe.
+    // A mensagem de erro vem depois do diálogo de progresso, que já não está à vista.
     SMensagemVista vista;
     bool progresso_ainda_aberto = false;
     QTimer resposta;
@@ -469,7 +470,8 @@ TEST_F(MenuDeInternet, FalhaDoPedidoMostraOErroENaoMexeNoArquivo)
         ReivindicarModal(caixa);
         m_guarda.Permitir(caixa);
         vista = {true, caixa->windowTitle(), caixa->text(), caixa->icon()};
-        progresso_ainda_aberto = !m_programa.Janela().findChildren<CAtualizandoDlg*>().isEmpty();
+        for (const CAtualizandoDlg* progresso : m_programa.Janela().findChildren<CAtualizandoDlg*>())
+            progresso_ainda_aberto = progresso_ainda_aberto || progresso->isVisible();
         caixa->accept();
     });
     resposta.start(20);

@@ -1,5 +1,7 @@
 #include "tests/app/ProgramaEmTeste.h"
 
+#include "tests/app/Interacao.h"
+
 #include "app/apostas/ScoreForm.h"
 #include "app/shell/ChildFrame.h"
 #include "app/shell/MainFrame.h"
@@ -60,4 +62,5 @@ void CProgramaEmTeste::Comando(int id) const
 {
     Acao(id)->trigger();
     QApplication::processEvents();
+    EsperarAsExecucoes();
 }

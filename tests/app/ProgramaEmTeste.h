@@ -53,7 +53,7 @@ public:
     // A moldura da tela, com o documento aberto e a tela à vista; nenhuma senão.
     CChildFrame* Moldura(ETela tela) const;
     QAction* Acao(int id) const;
-    // Executa o comando pelo menu, como o usuário.
+    // Executa o comando pelo menu, como o usuário, e espera a execução longa que ele começar.
     void Comando(int id) const;
 
     std::filesystem::path Documentos() const { return m_pasta / "documentos"; }

@@ -3,7 +3,6 @@
 
 #include "tests/app/Interacao.h"
 #include "tests/app/ProgramaEmTeste.h"
-#include "tests/app/RelogiosDoRitmo.h"
 
 #include "app/apostas/ScoreForm.h"
 #include "app/controles/ScoreButton.h"
@@ -14,7 +13,6 @@
 #include "app/shell/Sessao.h"
 #include "core/Score.h"
 #include "core/Volante.h"
-#include "document/ReducaoDeApostas.h"
 #include "document/VarentaDoc.h"
 #include "tests/support/Montagem.h"
 
@@ -22,7 +20,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -63,6 +60,7 @@ protected:
         });
         Clicar(m_tela->findChild<QPushButton*>(QStringLiteral("executar")));
         ASSERT_FALSE(m_respostas.Pendente());
+        EsperarAsExecucoes();
     }
 
     static QPushButton* BotaoComTexto(QWidget* janela, const QString& texto)
@@ -170,33 +168,6 @@ TEST_F(ReduzirApostasTest, TrocaOsCartoesEMostraOAntesEODepois)
     EXPECT_FALSE(reduzindo->isVisible());
 }
 
-// Um clique em "Parar" que ficou na fila enquanto a redução não dava a vez (a
-// conferência final) não fecha o resultado que aparece logo depois.
-TEST_F(ReduzirApostasTest, CliqueAtrasadoEmPararNaoFechaOResultado)
-{
-    CReduzindoDlg* reduzindo = m_tela->DialogoDeReducao();
-    reduzindo->Iniciar();
-    ASSERT_EQ(reduzindo->Botao()->text(), "Parar");
-    const QPoint meio = reduzindo->Botao()->rect().center();
-    const QPointF global = reduzindo->Botao()->mapToGlobal(QPointF(meio));
-    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(reduzindo->Botao(), new QMouseEvent(tipo, QPointF(meio), global, Qt::LeftButton,
-                                                                        tipo == QEvent::MouseButtonPress
-                                                                            ? Qt::LeftButton
-                                                                            : Qt::NoButton,
-                                                                        Qt::NoModifier));
-    SReducaoDeApostas reducao;
-    reducao.cartoes_antes = 32;
-    reducao.cartoes_depois = 2;
-    reduzindo->Concluir(reducao, "32.00", "2.00");
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(reduzindo->isVisible());
-    EXPECT_EQ(reduzindo->Botao()->text(), "Fechar");
-    EXPECT_EQ(reduzindo->Cartoes(), "32 / 2");
-    Clicar(reduzindo->Botao());
-    EXPECT_FALSE(reduzindo->isVisible());
-}
-
 TEST_F(ReduzirApostasTest, CancelarNaoMudaNada)
 {
     GerarCartoes(2);
@@ -209,30 +180,36 @@ TEST_F(ReduzirApostasTest, CancelarNaoMudaNada)
     EXPECT_FALSE(m_tela->DialogoDeReducao()->isVisible());
 }
 
-// "Parar" clicado no primeiro ponto em que a interface tem a vez: ficam os cartões da
-// cobertura rápida, que também garantem os pontos.
-TEST_F(ReduzirApostasTest, PararGuardaUmConjuntoQueGarante)
+// "Parar" clicado logo que a redução aparece: ficam os cartões da cobertura rápida, que
+// também garantem os pontos. O botão vira "Fechar" e não atende até a redução acabar de
+// fato: um segundo clique nesse meio não fecha o resultado que vem depois, e depois um
+// clique só basta.
+TEST_F(ReduzirApostasTest, PararGuardaUmConjuntoQueGaranteEOCliqueAtrasadoNaoFechaOResultado)
 {
     GerarCartoes(3);
     const std::vector<Entradas> antes = Cartoes();
     CReduzindoDlg* reduzindo = m_tela->DialogoDeReducao();
-    reduzindo->TrocarRelogioDoRitmo(RelogioSempreNaVez());
+    bool clicado = false;
     QTimer parar;
     QObject::connect(&parar, &QTimer::timeout, [&] {
-        if (reduzindo->isVisible() && reduzindo->Botao()->text() == "Parar") {
-            parar.stop();
-            Clicar(reduzindo->Botao());
-        }
+        if (!reduzindo->isVisible() || reduzindo->Botao()->text() != "Parar")
+            return;
+        parar.stop();
+        Clicar(reduzindo->Botao());
+        clicado = reduzindo->Botao()->text() == "Fechar" && reduzindo->isVisible();
+        Clicar(reduzindo->Botao());
     });
     parar.start(0);
     ResponderReduzir(4, 600);
     m_programa.Comando(Comando::kReduzirApostas);
     ASSERT_FALSE(m_respostas.Pendente());
     EXPECT_FALSE(parar.isActive());
+    EXPECT_TRUE(clicado);
 
     EXPECT_TRUE(Garante(antes, 4));
     EXPECT_LT(Doc().m_volantes.Quantidade(), 243);
     EXPECT_EQ(Doc().m_qtde_apostas, Doc().m_volantes.Quantidade());
+    EXPECT_TRUE(reduzindo->isVisible());
     EXPECT_EQ(reduzindo->Situacao(), "Redução interrompida: os cartões que ficaram garantem os pontos, "
                                      "mas com mais tempo poderiam ser menos.");
     EXPECT_EQ(reduzindo->Cartoes(), QStringLiteral("243 / %1").arg(Doc().m_volantes.Quantidade()));
@@ -242,7 +219,9 @@ TEST_F(ReduzirApostasTest, PararGuardaUmConjuntoQueGarante)
               QString::number(Doc().m_volantes.Quantidade()));
     // 243 cartões, a maior bola a 4 pontos tem 11.
     EXPECT_EQ(reduzindo->Piso(), "Nenhuma redução com essa garantia tem menos de 23 cartões");
-    EXPECT_EQ(reduzindo->Botao()->text(), "Fechar");
+    ASSERT_EQ(reduzindo->Botao()->text(), "Fechar");
+    Clicar(reduzindo->Botao());
+    EXPECT_FALSE(reduzindo->isVisible());
 }
 
 TEST_F(ReduzirApostasTest, CartaoDeVariasApostasEhRecusado)

@@ -129,6 +129,8 @@ TEST_F(RelatoriosGrandes, AcimaDeCemMilPerguntaOTamanhoENaoDesisteSemGravar)
     EXPECT_TRUE(Status().isEmpty());
 }
 
+// "Parar" assim que o progresso aparece (a listagem roda fora da interface e está no
+// começo): nenhum arquivo novo, o anterior intacto.
 TEST_F(RelatoriosGrandes, PararNoMeioNaoDeixaArquivoEMantemOAnterior)
 {
     AdicionarCartoes(300000);
@@ -137,37 +139,51 @@ TEST_F(RelatoriosGrandes, PararNoMeioNaoDeixaArquivoEMantemOAnterior)
     QString titulo;
     m_respostas.Responder(ResponderPergunta(QStringLiteral("Sim"), pergunta, titulo));
     bool mostrado = false;
-    bool parado = false;
-    QString escritos_ao_parar;
     CObservadorDoProgresso observador([&](CGravandoRelatorioDlg& dialogo) {
         if (mostrado)
             return;
         mostrado = true;
         EXPECT_EQ(dialogo.windowTitle(), QStringLiteral("Gravando Relatório..."));
-        QObject::connect(&dialogo, &CGravandoRelatorioDlg::Atualizado, &dialogo, [&](qint64 escritos) {
-            if (parado || escritos < 100000)
-                return;
-            parado = true;
-            EXPECT_EQ(dialogo.Botao()->text(), QStringLiteral("Parar"));
-            SalvarCaptura(&dialogo, QStringLiteral("gravando_relatorio.png"));
-            Clicar(dialogo.Botao());
-        });
+        EXPECT_EQ(dialogo.Botao()->text(), QStringLiteral("Parar"));
+        SalvarCaptura(&dialogo, QStringLiteral("gravando_relatorio.png"));
+        Clicar(dialogo.Botao());
+        EXPECT_FALSE(dialogo.Botao()->isEnabled());
     });
     m_programa.Comando(Comando::kRelatorioDeApostas);
 
     EXPECT_FALSE(m_respostas.Pendente());
     EXPECT_NE(pergunta.indexOf(QStringLiteral("cerca de 35 MB")), -1) << pergunta.toStdString();
     EXPECT_TRUE(mostrado);
-    EXPECT_TRUE(parado);
     EXPECT_TRUE(m_programa.m_navegador.m_abertos.empty());
     EXPECT_EQ(LerBytes(Relatorio()), "anterior");
     EXPECT_EQ(ArquivosDosRelatorios(), std::vector<fs::path>{"Varenta.htm"});
     EXPECT_TRUE(Status().isEmpty());
+    for (const CGravandoRelatorioDlg* dialogo : m_programa.Janela().findChildren<CGravandoRelatorioDlg*>())
+        EXPECT_FALSE(dialogo->isVisible());
     // O programa segue usável: a mesma listagem, agora até o fim.
+    mostrado = true;
     m_respostas.Responder(ResponderPergunta(QStringLiteral("Sim"), pergunta, titulo));
     m_programa.Comando(Comando::kRelatorioDeApostas);
     ASSERT_EQ(m_programa.m_navegador.m_abertos.size(), 1u);
     EXPECT_GT(fs::file_size(Relatorio()), 30'000'000u);
+}
+
+// A falha da gravação, na thread de trabalho, aparece como antes: o aviso com o caminho.
+TEST_F(RelatoriosGrandes, ListagemQueNaoGravaAvisaENaoAbreONavegador)
+{
+    AdicionarCartoes(10);
+    // Uma pasta com conteúdo no lugar do relatório: a troca de nome não tem como passar.
+    fs::create_directories(Relatorio() / "dentro");
+    m_respostas.AceitarMensagem();
+    m_programa.Comando(Comando::kRelatorioDeApostas);
+
+    EXPECT_FALSE(m_respostas.Pendente());
+    ASSERT_EQ(m_respostas.Mensagens().size(), 1);
+    EXPECT_EQ(m_respostas.Mensagens()[0].texto,
+              QString::fromStdString("Erro ao Salvar Arquivo: " + Relatorio().string() + ": não foi possível gravar"));
+    EXPECT_EQ(m_respostas.Mensagens()[0].icone, QMessageBox::Warning);
+    EXPECT_TRUE(m_programa.m_navegador.m_abertos.empty());
+    EXPECT_TRUE(Status().isEmpty());
 }
 
 TEST_F(RelatoriosGrandes, ComprovantesTambemDizemNaBarraDeStatusOndeFicaram)

@@ -1,5 +1,7 @@
 #include "tests/app/SentinelaDeModais.h"
 
+#include "app/dialogos/DialogoDeProgresso.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QList>
@@ -59,6 +61,12 @@ void ReivindicarModal(QWidget* modal)
     g_reivindicados.append(modal);
 }
 
+QWidget* ModalQueEsperaResposta()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return qobject_cast<CDialogoDeProgresso*>(modal) != nullptr ? nullptr : modal;
+}
+
 CSentinelaDeModais::CSentinelaDeModais()
 {
     g_planejadas = 0;
@@ -74,7 +82,7 @@ CSentinelaDeModais::~CSentinelaDeModais()
 
 void CSentinelaDeModais::Verificar()
 {
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* modal = ModalQueEsperaResposta();
     // Só um modal que prende alguém num exec() pode travar o teste.
     const bool preso = QThread::currentThread()->loopLevel() > 0;
     if (modal == nullptr || !modal->isVisible() || !preso || g_planejadas > 0 || Reivindicado(modal)) {

@@ -13,6 +13,9 @@
 void PlanejarRespostaModal();
 void CumprirRespostaModal();
 void ReivindicarModal(QWidget* modal);
+// O modal ativo que espera alguém responder: um diálogo de progresso é modal só para a
+// janela dele e não prende ninguém num exec(); ele fica de fora.
+QWidget* ModalQueEsperaResposta();
 
 class CSentinelaDeModais : public QObject {
     Q_OBJECT

@@ -155,6 +155,7 @@ protected:
         });
         Clicar(Controle<QAbstractButton>(QStringLiteral("executar")));
         ASSERT_FALSE(m_respostas.Pendente());
+        EsperarAsExecucoes();
         ASSERT_EQ(Doc().m_volantes.Quantidade(), 5);
         // O progresso fica aberto com "Fechar", como para o usuário.
         for (QPushButton* botao : m_tela->DialogoDeGeracao()->findChildren<QPushButton*>())

@@ -168,6 +168,7 @@ protected:
         });
         Clicar(Botao("executar"));
         EXPECT_FALSE(m_respostas.Pendente());
+        EsperarAsExecucoes();
     }
 
     CVarentaDoc& Doc() const { return m_programa.Documento()->Doc(); }

@@ -1,10 +1,11 @@
 // A tela de apostas dirigida pelos seus controles: cliques nas células, nomes de chave
 // digitados, a grade, "Executar" com e sem filtragem, o mostrador de cartões e a
-// proteção durante uma execução.
+// proteção durante uma execução (que roda fora da thread da interface).
 
 #include "tests/app/Interacao.h"
 #include "tests/app/ProgramaEmTeste.h"
 
+#include "app/comum/ExecucaoEmSegundoPlano.h"
 #include "document/ArquivoDeApostas.h"
 #include "core/Chave.h"
 #include "document/VarentaDoc.h"
@@ -28,9 +29,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -114,6 +115,7 @@ protected:
         ResponderGerar(filtrar);
         Clique("executar");
         EXPECT_FALSE(m_respostas.Pendente());
+        EsperarAsExecucoes();
     }
 
     // Resposta à "Busca" com o texto dado (e à mensagem que vier depois, se esperada).
@@ -257,7 +259,10 @@ TEST_F(TelaDeApostasTest, SomenteGerarDaOsCartoesEApagaOResumo)
 {
     MarcarFavoritos(2);
     Doc().m_resumo = "resumo anterior";
+    QSignalSpy fim(&m_tela->DialogoDeGeracao()->Execucao(), &CExecucaoEmSegundoPlano::terminou);
     Executar(false);
+    // O resultado é aplicado uma vez só.
+    EXPECT_EQ(fim.count(), 1);
     EXPECT_EQ(Doc().m_volantes.Quantidade(), 32);
     EXPECT_EQ(Doc().m_qtde_apostas, 32);
     EXPECT_EQ(Doc().m_resumo, "");
@@ -401,6 +406,7 @@ TEST_F(TelaDeApostasTest, FiltrarPeloMenuMantemOResumoEOBotaoORefaz)
     });
     Clique("filtrar");
     EXPECT_FALSE(m_respostas.Pendente());
+    EsperarAsExecucoes();
     EXPECT_NE(Doc().m_resumo, "resumo anterior");
     EXPECT_NE(Doc().m_resumo.find("Quantidade de resultados empatados Min:0 Max:5."), std::string::npos)
         << Doc().m_resumo;
@@ -443,50 +449,46 @@ TEST_F(TelaDeApostasTest, SalvarEReabrirMostraOMesmoQuadro)
     EXPECT_EQ(Controle<CCampoInteiro>("max_completas")->text(), QString::number(Doc().m_max_completas));
 }
 
-// Durante uma geração longa a janela continua atendendo, nada além do botão "Parar" é
-// aceito, e o pedido de parada termina a execução logo.
-TEST_F(TelaDeApostasTest, GeracaoLongaAtendeSoOPararENaoDeixaFechar)
+// Durante uma geração a janela principal não fecha, nem a tela nem os comandos aceitam
+// nada, e "Parar" termina a execução com os cartões feitos até ali. O clique vem logo
+// depois do "Executar": a geração do espaço inteiro ainda está no começo.
+TEST_F(TelaDeApostasTest, DuranteAGeracaoNadaMaisAceitaEPararGuardaOsCartoesFeitos)
 {
     MarcarFavoritos(25);
     ResponderGerar(false);
-
-    // Depois de tantos cartões a execução está no meio, qualquer que seja a máquina.
-    constexpr double kCartoesAntesDoParar = 100000;
-    bool conferido = false;
-    bool pedido = false;
-    QObject::connect(m_tela->DialogoDeGeracao(), &CCombinandoApostasDlg::Atualizado, [&](double geradas) {
-        if (pedido || geradas < kCartoesAntesDoParar)
-            return;
-        pedido = true;
-        // No meio da execução: cliques e comandos são descartados, o programa não fecha.
-        ClicarCelula(0, 0);
-        Clique("executar");
-        Clique("remover_cartoes");
-        m_programa.Janela().close();
-        QTest::keyClick(&m_programa.Janela(), Qt::Key_N, Qt::ControlModifier);
-        conferido = m_programa.Janela().isVisible() && m_programa.Documento()->Titulo() == "Quinaro1" &&
-                    Celula(0, 0)->Estado() == 1 &&
-                    Controle<QToolButton>("remover_cartoes")->isEnabled() == false;
-        // O clique em "Parar" entra na fila e é atendido na próxima vez da interface.
-        QPushButton* parar = m_tela->DialogoDeGeracao()->Botao();
-        EXPECT_EQ(parar->text(), "Parar");
-        const QPointF centro = QRectF(parar->rect()).center();
-        const QPointF global = parar->mapToGlobal(centro);
-        QApplication::postEvent(parar, new QMouseEvent(QEvent::MouseButtonPress, centro, global, Qt::LeftButton,
-                                                       Qt::LeftButton, Qt::NoModifier));
-        QApplication::postEvent(parar, new QMouseEvent(QEvent::MouseButtonRelease, centro, global, Qt::LeftButton,
-                                                       Qt::NoButton, Qt::NoModifier));
-    });
     Clique("executar");
     EXPECT_FALSE(m_respostas.Pendente());
+    ASSERT_TRUE(CExecucoesEmCurso::Instancia().Alguma());
+    CCombinandoApostasDlg* progresso = m_tela->DialogoDeGeracao();
+    EXPECT_TRUE(progresso->isVisible());
+    EXPECT_EQ(progresso->windowModality(), Qt::WindowModal);
 
-    ASSERT_TRUE(pedido);
-    EXPECT_TRUE(conferido);
-    EXPECT_GE(Doc().m_volantes.Quantidade(), kCartoesAntesDoParar);
-    EXPECT_LT(Doc().m_volantes.Quantidade(), 9765625);
-    EXPECT_EQ(Doc().m_volantes.Quantidade(), Doc().m_qtde_apostas);
-    EXPECT_EQ(m_tela->DialogoDeGeracao()->Botao()->text(), "Fechar");
-    EXPECT_EQ(m_tela->DialogoDeGeracao()->Geradas(), QString::number(Doc().m_volantes.Quantidade()));
+    ClicarCelula(0, 0);
+    Clique("executar");
+    Clique("remover_cartoes");
+    m_programa.Acao(Comando::kExecutar)->trigger();
+    m_programa.Janela().close();
+    EXPECT_TRUE(m_programa.Janela().isVisible());
+    EXPECT_EQ(Celula(0, 0)->Estado(), 1);
+    for (const char* nome : {"executar", "filtrar", "limpar", "remover", "remover_cartoes"})
+        EXPECT_FALSE(Botao(nome)->isEnabled()) << nome;
+    for (int id : {Comando::kSalvar, Comando::kNovo, Comando::kExecutar, Comando::kFiltrar})
+        EXPECT_FALSE(m_programa.Acao(id)->isEnabled()) << id;
+
+    ASSERT_EQ(progresso->Botao()->text(), "Parar");
+    Clicar(progresso->Botao());
+    EsperarAsExecucoes();
+
+    // A geração vê a parada a cada mil cartões e para logo depois de um milhar.
+    const int cartoes = Doc().m_volantes.Quantidade();
+    EXPECT_LT(cartoes, 9765625);
+    EXPECT_EQ(cartoes % 1000, 0);
+    EXPECT_EQ(cartoes, Doc().m_qtde_apostas);
+    EXPECT_EQ(Texto("qtde_de_cartoes"), QString::number(cartoes));
+    EXPECT_EQ(progresso->Botao()->text(), "Fechar");
+    EXPECT_EQ(progresso->Geradas(), QString::number(cartoes));
+    EXPECT_EQ(progresso->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(Botao("executar")->isEnabled());
     EXPECT_TRUE(m_programa.Acao(Comando::kSalvar)->isEnabled());
 }
 

@@ -3,6 +3,8 @@
 #include "platform/ValoresDeInternetQt.h"
 #include "tests/support/PastaTemporaria.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -94,6 +96,33 @@ TEST(ConfiguracoesQt, SincronizarDizSeGravou)
     const std::string conteudo = LerBytes(arquivo);
     EXPECT_NE(conteudo.find("path=" + std::string(100000, 'p')), std::string::npos);
     EXPECT_EQ(CConfiguracoesQt().LerTexto("dados", "path", "").size(), 100000u);
+}
+
+// Uma execução longa lê as configurações na thread de trabalho: depois de uma gravação
+// nada fica na fila da thread da interface para mexer no armazém por conta própria.
+TEST(ConfiguracoesQt, GravacaoNaoDeixaAtualizacaoDoArmazemNaFila)
+{
+    class CContador : public QObject {
+    public:
+        bool eventFilter(QObject*, QEvent* evento) override
+        {
+            atualizacoes += evento->type() == QEvent::UpdateRequest ? 1 : 0;
+            return false;
+        }
+        int atualizacoes = 0;
+    };
+    int argc = 1;
+    char nome[] = "testes_platform";
+    char* argv[] = {nome, nullptr};
+    QCoreApplication aplicacao(argc, argv);
+    CConfiguracoesQt configuracoes;
+    CContador contador;
+    configuracoes.Armazem().installEventFilter(&contador);
+    configuracoes.GravarInteiro("filtros", "m_min_gols", 3);
+    configuracoes.GravarTexto("dados", "path", "/opt");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(contador.atualizacoes, 0);
+    EXPECT_EQ(CConfiguracoesQt().LerInteiro("filtros", "m_min_gols", 0), 3);
 }
 
 TEST(PastasDoSistema, DocumentosEInstalacao)
