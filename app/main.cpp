@@ -1,11 +1,11 @@
 // O programa de mesa: os serviços da plataforma e a aplicação.
+#include "app/shell/AplicacaoProtegida.h"
+#include "app/shell/VarentaApp.h"
 #include "platform/ConfiguracoesQt.h"
 #include "platform/NavegadorDoSistema.h"
 #include "platform/PastasDoSistema.h"
-#include "results/RelogioDoSistema.h"
-#include "app/shell/AplicacaoProtegida.h"
 #include "platform/TraducoesDoQt.h"
-#include "app/shell/VarentaApp.h"
+#include "results/RelogioDoSistema.h"
 
 int main(int argc, char** argv)
 {

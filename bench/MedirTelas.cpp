@@ -3,6 +3,18 @@
 // de "Parar" até o fim, o tempo contra o mesmo trabalho sem tela (como no quinaro-cli) e
 // a tela de apostas com os 9.765.625 cartões: abrir o arquivo, andar e remover cartões.
 // Uso: QT_QPA_PLATFORM=offscreen medir_telas
+#include "app/apostas/CombinandoApostasDlg.h"
+#include "app/apostas/FiltrandoDlg.h"
+#include "app/apostas/ScoreForm.h"
+#include "app/comum/ExecucaoEmSegundoPlano.h"
+#include "app/conferencia/ConferenciaAvancadaVarentaDlg.h"
+#include "app/internet/AtualizandoDlg.h"
+#include "app/internet/ComandosDeInternet.h"
+#include "app/reducao/ReduzindoDlg.h"
+#include "app/relatorios/GravandoRelatorioDlg.h"
+#include "app/shell/Servicos.h"
+#include "app/shell/Sessao.h"
+#include "app/shell/VarentaApp.h"
 #include "bench/QuadroInteiro.h"
 #include "checking/AnaliseDeConcursos.h"
 #include "checking/ProgressoDaAnalise.h"
@@ -26,18 +38,6 @@
 #include "results/ArquivoDeResultados.h"
 #include "results/CaminhoDeDados.h"
 #include "results/RelogioDoSistema.h"
-#include "app/apostas/ScoreForm.h"
-#include "app/comum/ExecucaoEmSegundoPlano.h"
-#include "app/conferencia/ConferenciaAvancadaVarentaDlg.h"
-#include "app/dialogos/CombinandoApostasDlg.h"
-#include "app/dialogos/FiltrandoDlg.h"
-#include "app/dialogos/GravandoRelatorioDlg.h"
-#include "app/dialogos/ReduzindoDlg.h"
-#include "app/resultados/AtualizandoDlg.h"
-#include "app/resultados/ComandosDeInternet.h"
-#include "app/shell/Sessao.h"
-#include "app/shell/Servicos.h"
-#include "app/shell/VarentaApp.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/apostas/ConcursoDlg.h"
 
-#include "app/resultados/TrocaDeDados.h"
+#include "app/comum/TrocaDeDados.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -2,11 +2,11 @@
 
 #include "app/comum/ProgressosPublicados.h"
 #include "app/conferencia/GradeDaAnalise.h"
+#include "app/relatorios/Relatorios.h"
 #include "app/resultados/AvisoDeResultados.h"
 #include "app/resultados/ResultadosNaTela.h"
 #include "app/resultados/TextoDoConcurso.h"
 #include "app/shell/Mensagens.h"
-#include "app/shell/Relatorios.h"
 #include "app/shell/Servicos.h"
 #include "checking/AnaliseDeConcursos.h"
 #include "reports/RelatorioDoRetorno.h"

@@ -1,9 +1,6 @@
 #include "app/conferencia/ConferenciaForm.h"
 
-#include "checking/ColunasDoResultado.h"
 #include "app/conferencia/ConferenciaAvancadaVarentaDlg.h"
-#include "checking/Conferencia.h"
-#include "document/VarentaDoc.h"
 #include "app/controles/ColorListBox.h"
 #include "app/resultados/AvisoDeResultados.h"
 #include "app/resultados/GradeDoResultado.h"
@@ -14,6 +11,9 @@
 #include "app/shell/Mensagens.h"
 #include "app/shell/Servicos.h"
 #include "app/shell/Sessao.h"
+#include "checking/ColunasDoResultado.h"
+#include "checking/Conferencia.h"
+#include "document/VarentaDoc.h"
 
 #include <QComboBox>
 #include <QGroupBox>

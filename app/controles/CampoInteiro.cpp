@@ -1,6 +1,6 @@
 #include "app/controles/CampoInteiro.h"
 
-#include "app/resultados/TrocaDeDados.h"
+#include "app/comum/TrocaDeDados.h"
 
 #include <QLineEdit>
 

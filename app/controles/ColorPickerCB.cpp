@@ -1,7 +1,7 @@
 #include "app/controles/ColorPickerCB.h"
 
-#include "checking/Conferencia.h"
 #include "app/controles/Cores.h"
+#include "checking/Conferencia.h"
 
 #include <QStyledItemDelegate>
 #include <QStylePainter>

@@ -3,8 +3,8 @@
 #include "app/controles/ImagemDoVolante.h"
 #include "core/ListaDeVolantes.h"
 #include "core/Score.h"
-#include "document/VarentaDoc.h"
 #include "core/Volante.h"
+#include "document/VarentaDoc.h"
 
 #include <QPainter>
 

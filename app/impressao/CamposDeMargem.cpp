@@ -1,7 +1,7 @@
 #include "app/impressao/CamposDeMargem.h"
 
+#include "app/comum/TrocaDeDados.h"
 #include "app/impressao/MargemEmMilimetros.h"
-#include "app/resultados/TrocaDeDados.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "app/impressao/ComandosDeImpressao.h"
 
 #include "app/impressao/ConfigurarImpressaoDlg.h"
-#include "printing/ImpressaoDeCartoes.h"
-#include "printing/ImpressaoNaImpressora.h"
 #include "app/shell/CursorDeEspera.h"
 #include "app/shell/Mensagens.h"
+#include "printing/ImpressaoDeCartoes.h"
+#include "printing/ImpressaoNaImpressora.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>

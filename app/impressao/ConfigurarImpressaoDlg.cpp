@@ -2,9 +2,9 @@
 
 #include "app/impressao/ConfigurarImpressaoFolhaDlg.h"
 #include "app/impressao/ConfigurarImpressaoVolanteDlg.h"
-#include "printing/ConfiguracaoDeImpressao.h"
-#include "core/Configuracoes.h"
 #include "app/shell/Icones.h"
+#include "core/Configuracoes.h"
+#include "printing/ConfiguracaoDeImpressao.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

@@ -1,10 +1,10 @@
 #include "app/impressao/ConfigurarImpressaoFolhaDlg.h"
 
+#include "app/controles/ColorPickerCB.h"
 #include "app/impressao/CamposDeMargem.h"
-#include "printing/ConfiguracaoDeImpressao.h"
 #include "app/impressao/FiguraDaImpressao.h"
 #include "app/impressao/MargemEmMilimetros.h"
-#include "app/controles/ColorPickerCB.h"
+#include "printing/ConfiguracaoDeImpressao.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "app/impressao/ConfigurarImpressaoVolanteDlg.h"
 
 #include "app/impressao/CamposDeMargem.h"
-#include "printing/ConfiguracaoDeImpressao.h"
 #include "app/impressao/FiguraDaImpressao.h"
 #include "app/impressao/MargemEmMilimetros.h"
+#include "printing/ConfiguracaoDeImpressao.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,12 +1,12 @@
 #include "app/impressao/FiguraDaImpressao.h"
 
 #include "core/CartaoCheio.h"
-#include "printing/ConfiguracaoDeImpressao.h"
 #include "core/ConfiguracoesEmMemoria.h"
+#include "core/Volante.h"
+#include "document/VarentaDoc.h"
+#include "printing/ConfiguracaoDeImpressao.h"
 #include "printing/ImpressaoDeCartoes.h"
 #include "printing/PintorDaPagina.h"
-#include "document/VarentaDoc.h"
-#include "core/Volante.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "app/impressao/MargemEmMilimetros.h"
 
-#include "app/resultados/TrocaDeDados.h"
+#include "app/comum/TrocaDeDados.h"
 
 #include <cmath>
 #include <limits>

@@ -1,11 +1,11 @@
 #include "app/resultados/ComandosDeResultados.h"
 
-#include "results/BancoDeDados.h"
-#include "results/CaminhoDeDados.h"
 #include "app/resultados/AvisoDeResultados.h"
 #include "app/resultados/EscolhaConcursoDlg.h"
 #include "app/resultados/ResultadoVarentaDlg.h"
 #include "app/shell/Mensagens.h"
+#include "results/BancoDeDados.h"
+#include "results/CaminhoDeDados.h"
 
 namespace {
 

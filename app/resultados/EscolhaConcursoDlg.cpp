@@ -1,8 +1,8 @@
 #include "app/resultados/EscolhaConcursoDlg.h"
 
+#include "app/comum/UnidadesDeDialogo.h"
 #include "app/resultados/ResultadosNaTela.h"
 #include "app/resultados/TextoDoConcurso.h"
-#include "app/resultados/UnidadesDeDialogo.h"
 
 #include <QComboBox>
 #include <QPushButton>

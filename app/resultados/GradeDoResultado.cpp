@@ -1,6 +1,6 @@
 #include "app/resultados/GradeDoResultado.h"
 
-#include "app/resultados/UnidadesDeDialogo.h"
+#include "app/comum/UnidadesDeDialogo.h"
 
 #include <QButtonGroup>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "app/resultados/ResultadoVarentaDlg.h"
 
+#include "app/comum/TrocaDeDados.h"
+#include "app/controles/DinheiroEdit.h"
+#include "app/resultados/GradeDoResultado.h"
 #include "results/DataDoResultado.h"
 #include "results/FaixasDoResultado.h"
-#include "app/resultados/GradeDoResultado.h"
-#include "app/resultados/TrocaDeDados.h"
-#include "app/controles/DinheiroEdit.h"
 
 #include <QDateEdit>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/comum/UnidadesDeDialogo.h"
 #include "results/RelogioDoSistema.h"
-#include "app/resultados/UnidadesDeDialogo.h"
 #include "results/ValoresDoResultado.h"
 
 #include <QDate>

@@ -1,9 +1,9 @@
 #include "app/resultados/ResultadosNaTela.h"
 
-#include "core/ErroAoAbrirArquivo.h"
-#include "results/ResultadosDoUsuario.h"
 #include "app/shell/CursorDeEspera.h"
 #include "app/shell/Mensagens.h"
+#include "core/ErroAoAbrirArquivo.h"
+#include "results/ResultadosDoUsuario.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "app/shell/PastaDasApostas.h"
 
-#include "results/CaminhoDeDados.h"
+#include "app/shell/Servicos.h"
 #include "core/Configuracoes.h"
 #include "core/ErroDoUsuario.h"
-#include "app/shell/Servicos.h"
+#include "results/CaminhoDeDados.h"
 
 #include <QDir>
 #include <QFileInfo>

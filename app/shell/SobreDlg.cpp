@@ -1,7 +1,7 @@
 #include "app/shell/SobreDlg.h"
 
-#include "app/shell/Icones.h"
 #include "app/shell/Comandos.h"
+#include "app/shell/Icones.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

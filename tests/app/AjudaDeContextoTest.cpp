@@ -1,14 +1,13 @@
 // F1 abre o manual na seção da janela em que foi apertado: diálogos abertos pelo menu e
 // a janela principal (a seção da tela ativa).
 
+#include "app/apostas/FiltrosDlg.h"
+#include "app/internet/DlgProxy.h"
+#include "app/shell/Comandos.h"
+#include "app/shell/MainFrame.h"
 #include "tests/app/GuardaDeModais.h"
 #include "tests/app/Interacao.h"
 #include "tests/app/ProgramaEmTeste.h"
-
-#include "app/dialogos/FiltrosDlg.h"
-#include "app/resultados/DlgProxy.h"
-#include "app/shell/Comandos.h"
-#include "app/shell/MainFrame.h"
 
 #include <QAction>
 #include <QApplication>

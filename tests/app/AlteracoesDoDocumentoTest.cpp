@@ -2,24 +2,23 @@
 // fim do programa perguntam "Salvar alterações em %s?" só quando o documento mudou desde
 // que foi aberto ou salvo.
 
+#include "app/apostas/BuscaDlg.h"
+#include "app/apostas/GerarApostasDlg.h"
+#include "app/apostas/ScoreForm.h"
+#include "app/controles/ComboGridCtrl.h"
+#include "app/controles/ScoreButton.h"
+#include "app/shell/ChildFrame.h"
+#include "app/shell/Comandos.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/Sessao.h"
+#include "core/CartaoCheio.h"
+#include "core/Chave.h"
+#include "document/ArquivoDeApostas.h"
+#include "document/VarentaDoc.h"
 #include "tests/app/Interacao.h"
 #include "tests/app/ProgramaEmTeste.h"
 #include "tests/app/ResultadosDeTeste.h"
 #include "tests/support/Montagem.h"
-
-#include "document/ArquivoDeApostas.h"
-#include "core/CartaoCheio.h"
-#include "core/Chave.h"
-#include "document/VarentaDoc.h"
-#include "app/apostas/ScoreForm.h"
-#include "app/controles/BuscaDlg.h"
-#include "app/controles/ComboGridCtrl.h"
-#include "app/controles/ScoreButton.h"
-#include "app/dialogos/GerarApostasDlg.h"
-#include "app/shell/ChildFrame.h"
-#include "app/shell/Comandos.h"
-#include "app/shell/Sessao.h"
-#include "app/shell/MainFrame.h"
 
 #include <QAction>
 #include <QApplication>

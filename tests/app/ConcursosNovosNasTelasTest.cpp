@@ -1,24 +1,22 @@
 // Os comandos que regravam o arquivo de resultados (inserir, remover, importar CSV e
 // atualizar pela internet) e as telas abertas que listam concursos: a de conferência e a
 // análise mostram a lista nova logo depois, sem fechar e abrir de novo.
-#include "tests/app/Interacao.h"
-#include "tests/app/ProgramaEmTeste.h"
-#include "tests/app/ResultadosDeTeste.h"
-#include "tests/support/PastaTemporaria.h"
-#include "tests/support/ServicosEmTeste.h"
-
-#include "tests/app/SentinelaDeModais.h"
-
 #include "app/conferencia/ConferenciaAvancadaVarentaDlg.h"
 #include "app/conferencia/ConferenciaForm.h"
-#include "app/resultados/AtualizandoDlg.h"
+#include "app/internet/AtualizandoDlg.h"
 #include "app/resultados/EscolhaConcursoDlg.h"
 #include "app/resultados/GradeDoResultado.h"
 #include "app/resultados/ResultadoVarentaDlg.h"
 #include "app/shell/Comandos.h"
-#include "app/shell/Sessao.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/Sessao.h"
 #include "results/CaminhoDeDados.h"
+#include "tests/app/Interacao.h"
+#include "tests/app/ProgramaEmTeste.h"
+#include "tests/app/ResultadosDeTeste.h"
+#include "tests/app/SentinelaDeModais.h"
+#include "tests/support/PastaTemporaria.h"
+#include "tests/support/ServicosEmTeste.h"
 
 #include <QApplication>
 #include <QComboBox>

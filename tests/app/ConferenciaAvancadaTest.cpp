@@ -1,18 +1,17 @@
 // Análise de vários concursos: a grade, os totais, as cores e a parada no meio. A análise
 // roda fora da interface: cada "Analisar" espera o fim dela.
+#include "app/conferencia/ConferenciaAvancadaVarentaDlg.h"
+#include "app/conferencia/ConferenciaForm.h"
+#include "app/conferencia/GradeDaAnalise.h"
+#include "app/shell/Sessao.h"
+#include "core/Volante.h"
+#include "document/VarentaDoc.h"
+#include "results/CaminhoDeDados.h"
 #include "tests/app/Interacao.h"
 #include "tests/app/ProgramaEmTeste.h"
-#include "tests/support/Montagem.h"
 #include "tests/app/ResultadosDeTeste.h"
-
-#include "results/CaminhoDeDados.h"
+#include "tests/support/Montagem.h"
 #include "tests/support/PastaTemporaria.h"
-#include "document/VarentaDoc.h"
-#include "core/Volante.h"
-#include "app/conferencia/ConferenciaAvancadaVarentaDlg.h"
-#include "app/conferencia/GradeDaAnalise.h"
-#include "app/conferencia/ConferenciaForm.h"
-#include "app/shell/Sessao.h"
 
 #include <QApplication>
 #include <QComboBox>

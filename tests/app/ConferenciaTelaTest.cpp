@@ -1,18 +1,17 @@
 // Tela de conferência: escolha do concurso, marcação à mão, conferência e limpeza.
-#include "tests/app/Interacao.h"
-#include "tests/app/ProgramaEmTeste.h"
-#include "tests/support/Montagem.h"
-#include "tests/app/ResultadosDeTeste.h"
-
-#include "results/CaminhoDeDados.h"
-#include "checking/Conferencia.h"
-#include "document/VarentaDoc.h"
 #include "app/conferencia/ConferenciaForm.h"
 #include "app/controles/ColorListBox.h"
 #include "app/resultados/GradeDoResultado.h"
 #include "app/shell/ChildFrame.h"
-#include "app/shell/Sessao.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/Sessao.h"
+#include "checking/Conferencia.h"
+#include "document/VarentaDoc.h"
+#include "results/CaminhoDeDados.h"
+#include "tests/app/Interacao.h"
+#include "tests/app/ProgramaEmTeste.h"
+#include "tests/app/ResultadosDeTeste.h"
+#include "tests/support/Montagem.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,13 +1,12 @@
 // Células do quadro, painel de jogo e mostrador de cartões.
-#include "tests/app/CaixasModais.h"
-
-#include "core/CartaoCheio.h"
-#include "core/Score.h"
-#include "document/VarentaDoc.h"
-#include "core/Volante.h"
 #include "app/controles/ScoreButton.h"
 #include "app/controles/StaticCartaoVarenta.h"
 #include "app/controles/StaticQuadro.h"
+#include "core/CartaoCheio.h"
+#include "core/Score.h"
+#include "core/Volante.h"
+#include "document/VarentaDoc.h"
+#include "tests/app/CaixasModais.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,13 +1,12 @@
 // Campo de dinheiro, campo colorido, lista colorida, escolha de cor, grade de chaves e "Busca".
-#include "tests/app/CaixasModais.h"
-
-#include "checking/Conferencia.h"
-#include "app/controles/BuscaDlg.h"
+#include "app/apostas/BuscaDlg.h"
 #include "app/controles/ColorListBox.h"
 #include "app/controles/ColorPickerCB.h"
 #include "app/controles/ComboGridCtrl.h"
 #include "app/controles/DinheiroEdit.h"
 #include "app/controles/EditColor.h"
+#include "checking/Conferencia.h"
+#include "tests/app/CaixasModais.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -1,17 +1,16 @@
 // Importar e exportar resultados em CSV pelo menu "&Estatisticas" e exportar os cartões
 // pela tela de apostas: os diálogos de arquivo, a mensagem das linhas recusadas e o que
 // fica nos arquivos.
-#include "tests/app/Interacao.h"
-#include "tests/app/ProgramaEmTeste.h"
-#include "tests/app/ResultadosDeTeste.h"
-#include "tests/support/CartoesDeTeste.h"
-
 #include "app/shell/Comandos.h"
 #include "app/shell/MainFrame.h"
 #include "document/ArquivoDeApostas.h"
 #include "document/CartoesEmCsv.h"
 #include "results/CaminhoDeDados.h"
 #include "results/EscritorDeResultadosCsv.h"
+#include "tests/app/Interacao.h"
+#include "tests/app/ProgramaEmTeste.h"
+#include "tests/app/ResultadosDeTeste.h"
+#include "tests/support/CartoesDeTeste.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>

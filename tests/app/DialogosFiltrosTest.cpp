@@ -1,11 +1,10 @@
 // Diálogo "Filtros": carga dos valores, faixas das setas, OK, "Cancelar" e campo inválido.
-#include "tests/app/CaixasModais.h"
-#include "tests/app/Interacao.h"
-
+#include "app/apostas/FiltrosDlg.h"
+#include "app/controles/CampoInteiro.h"
 #include "core/ConfiguracoesEmMemoria.h"
 #include "core/Filtro.h"
-#include "app/controles/CampoInteiro.h"
-#include "app/dialogos/FiltrosDlg.h"
+#include "tests/app/CaixasModais.h"
+#include "tests/app/Interacao.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,9 +1,9 @@
 // "Gerar Apostas", "Processando..." e "Filtrando...", com as regras de texto do progresso.
 // Os trabalhos param em pontos marcados até o teste liberar: o que a tela mostra em cada
 // ponto não depende da velocidade da máquina.
-#include "tests/app/CaixasModais.h"
-#include "tests/app/PontoDeEspera.h"
-
+#include "app/apostas/CombinandoApostasDlg.h"
+#include "app/apostas/FiltrandoDlg.h"
+#include "app/apostas/GerarApostasDlg.h"
 #include "core/CartaoCheio.h"
 #include "core/ConfiguracoesEmMemoria.h"
 #include "core/Filtro.h"
@@ -11,9 +11,8 @@
 #include "core/Progresso.h"
 #include "core/TextosDeProgresso.h"
 #include "core/Volante.h"
-#include "app/dialogos/CombinandoApostasDlg.h"
-#include "app/dialogos/FiltrandoDlg.h"
-#include "app/dialogos/GerarApostasDlg.h"
+#include "tests/app/CaixasModais.h"
+#include "tests/app/PontoDeEspera.h"
 
 #include <QDialogButtonBox>
 #include <QProgressBar>

@@ -1,5 +1,6 @@
 // A forma do código do programa de mesa: nenhum círculo de includes entre as suas partes
-// (cabeçalho e fonte de um mesmo nome são uma parte só).
+// (cabeçalho e fonte de um mesmo nome são uma parte só) e nenhum laço de eventos aninhado:
+// as execuções longas correm fora da interface.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -92,6 +93,22 @@ TEST(EstruturaDoCodigo, NenhumCirculoDeIncludesNoProgramaDeMesa)
     const Grafo grafo = IncludesDasPartes(QUINARO_FONTES, "app");
     ASSERT_GT(grafo.size(), 10u);
     EXPECT_EQ(Texto(CBuscaDeCirculo(grafo).Achar()), "");
+}
+
+TEST(EstruturaDoCodigo, NenhumLacoDeEventosAninhadoNoProgramaDeMesa)
+{
+    const fs::path raiz = QUINARO_FONTES;
+    std::vector<std::string> achados;
+    for (const auto& entrada : fs::recursive_directory_iterator(raiz / "app")) {
+        if (!entrada.is_regular_file())
+            continue;
+        std::ifstream arquivo(entrada.path());
+        std::string linha;
+        for (int numero = 1; std::getline(arquivo, linha); ++numero)
+            if (linha.find("processEvents") != std::string::npos || linha.find("QEventLoop") != std::string::npos)
+                achados.push_back(fs::relative(entrada.path(), raiz).generic_string() + ":" + std::to_string(numero));
+    }
+    EXPECT_TRUE(achados.empty()) << achados.front();
 }
 
 TEST(EstruturaDoCodigo, ABuscaAchaUmCirculo)

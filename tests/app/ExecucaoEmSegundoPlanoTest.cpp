@@ -1,9 +1,8 @@
 // A execução longa fora da thread da interface: onde cada etapa roda, o erro do trabalho
 // de volta na interface, uma execução por vez, a parada e a destruição no meio.
-#include "tests/app/PontoDeEspera.h"
-
 #include "app/comum/ExecucaoEmSegundoPlano.h"
 #include "core/ErroDoUsuario.h"
+#include "tests/app/PontoDeEspera.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

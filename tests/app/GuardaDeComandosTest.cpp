@@ -1,15 +1,14 @@
 // A guarda de todos os comandos: um erro que escapa de um tratador ligado fora de
 // qualquer proteção aparece como a falha do comando e o programa continua usável.
+#include "app/conferencia/ConferenciaAvancadaVarentaDlg.h"
+#include "app/conferencia/ConferenciaForm.h"
+#include "app/conferencia/GradeDaAnalise.h"
+#include "app/shell/Sessao.h"
+#include "document/VarentaDoc.h"
+#include "results/CaminhoDeDados.h"
 #include "tests/app/Interacao.h"
 #include "tests/app/ProgramaEmTeste.h"
 #include "tests/app/ResultadosDeTeste.h"
-
-#include "results/CaminhoDeDados.h"
-#include "document/VarentaDoc.h"
-#include "app/conferencia/ConferenciaAvancadaVarentaDlg.h"
-#include "app/conferencia/GradeDaAnalise.h"
-#include "app/conferencia/ConferenciaForm.h"
-#include "app/shell/Sessao.h"
 
 #include <QListWidget>
 #include <QPushButton>

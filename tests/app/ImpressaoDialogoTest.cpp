@@ -1,15 +1,14 @@
 // "Configurar Impressão": padrões do diálogo, margens em milímetros, o tipo trazendo a
 // sua página para a frente e o que o OK e o "Cancelar" gravam.
-#include "tests/app/CaixasModais.h"
-#include "tests/app/GuardaDeModais.h"
-#include "tests/app/Interacao.h"
-
-#include "printing/ConfiguracaoDeImpressao.h"
-#include "core/ConfiguracoesEmMemoria.h"
 #include "app/controles/ColorPickerCB.h"
 #include "app/impressao/ConfigurarImpressaoDlg.h"
 #include "app/impressao/ConfigurarImpressaoFolhaDlg.h"
 #include "app/impressao/ConfigurarImpressaoVolanteDlg.h"
+#include "core/ConfiguracoesEmMemoria.h"
+#include "printing/ConfiguracaoDeImpressao.h"
+#include "tests/app/CaixasModais.h"
+#include "tests/app/GuardaDeModais.h"
+#include "tests/app/Interacao.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,17 +1,16 @@
 // Impressão pela janela principal: os comandos só com a tela de apostas na frente, a
 // visualização das páginas, a impressão num PDF pelo diálogo de impressão e o diálogo
 // "Configurar Impressão" pelo menu.
+#include "app/apostas/ScoreForm.h"
+#include "app/impressao/ConfigurarImpressaoDlg.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/Sessao.h"
+#include "document/VarentaDoc.h"
+#include "printing/ConfiguracaoDeImpressao.h"
 #include "tests/app/GuardaDeModais.h"
 #include "tests/app/Interacao.h"
 #include "tests/app/ProgramaEmTeste.h"
-
 #include "tests/support/CartoesDeTeste.h"
-#include "printing/ConfiguracaoDeImpressao.h"
-#include "document/VarentaDoc.h"
-#include "app/apostas/ScoreForm.h"
-#include "app/impressao/ConfigurarImpressaoDlg.h"
-#include "app/shell/Sessao.h"
-#include "app/shell/MainFrame.h"
 
 #include <QAction>
 #include <QApplication>

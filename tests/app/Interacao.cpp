@@ -1,8 +1,7 @@
 #include "tests/app/Interacao.h"
 
-#include "tests/app/SentinelaDeModais.h"
-
 #include "app/comum/ExecucaoEmSegundoPlano.h"
+#include "tests/app/SentinelaDeModais.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -12,8 +12,8 @@
 #include "core/ValoresDeInternet.h"
 #include "results/EnderecoDoServico.h"
 #include "platform/ValoresDeInternetQt.h"
-#include "app/resultados/AtualizandoDlg.h"
-#include "app/resultados/DlgProxy.h"
+#include "app/internet/AtualizandoDlg.h"
+#include "app/internet/DlgProxy.h"
 #include "app/shell/Comandos.h"
 #include "app/shell/MainFrame.h"
 

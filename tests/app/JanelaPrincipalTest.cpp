@@ -1,19 +1,18 @@
 // A janela principal, os modelos de documento e os comandos do programa, dirigidos pelos
 // menus e diálogos de verdade.
 
-#include "tests/app/Interacao.h"
-#include "tests/app/ProgramaEmTeste.h"
-#include "results/ArquivoDeResultados.h"
-
-#include "document/ArquivoDeApostas.h"
-#include "tests/support/PastaTemporaria.h"
-#include "document/VarentaDoc.h"
 #include "app/apostas/ConcursoDlg.h"
 #include "app/apostas/ScoreForm.h"
 #include "app/shell/ChildFrame.h"
 #include "app/shell/Comandos.h"
-#include "app/shell/Sessao.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/Sessao.h"
+#include "document/ArquivoDeApostas.h"
+#include "document/VarentaDoc.h"
+#include "results/ArquivoDeResultados.h"
+#include "tests/app/Interacao.h"
+#include "tests/app/ProgramaEmTeste.h"
+#include "tests/support/PastaTemporaria.h"
 
 #include <QAction>
 #include <QApplication>

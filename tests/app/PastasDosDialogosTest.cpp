@@ -1,13 +1,12 @@
 // Onde os diálogos "Abrir" e "Salvar como" começam, e os textos do Qt em português.
 
-#include "tests/app/Interacao.h"
-#include "tests/app/ProgramaEmTeste.h"
-
-#include "document/ArquivoDeApostas.h"
-#include "platform/TraducoesDoQt.h"
-#include "document/VarentaDoc.h"
 #include "app/shell/Comandos.h"
 #include "app/shell/Sessao.h"
+#include "document/ArquivoDeApostas.h"
+#include "document/VarentaDoc.h"
+#include "platform/TraducoesDoQt.h"
+#include "tests/app/Interacao.h"
+#include "tests/app/ProgramaEmTeste.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,11 +1,10 @@
 #include "tests/app/ProgramaEmTeste.h"
 
-#include "tests/app/Interacao.h"
-
 #include "app/apostas/ScoreForm.h"
 #include "app/shell/ChildFrame.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/Sessao.h"
+#include "tests/app/Interacao.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,19 +1,18 @@
 // "Reduzir Apostas..." pela tela de apostas: o diálogo da garantia e do tempo, o
 // "Reduzindo..." com o antes e o depois, "Parar", a recusa de cartões de várias apostas.
 
-#include "tests/app/Interacao.h"
-#include "tests/app/ProgramaEmTeste.h"
-
+#include "app/apostas/GerarApostasDlg.h"
 #include "app/apostas/ScoreForm.h"
 #include "app/controles/ScoreButton.h"
-#include "app/dialogos/GerarApostasDlg.h"
-#include "app/dialogos/ReduzindoDlg.h"
-#include "app/dialogos/ReduzirApostasDlg.h"
+#include "app/reducao/ReduzindoDlg.h"
+#include "app/reducao/ReduzirApostasDlg.h"
 #include "app/shell/Comandos.h"
 #include "app/shell/Sessao.h"
 #include "core/Score.h"
 #include "core/Volante.h"
 #include "document/VarentaDoc.h"
+#include "tests/app/Interacao.h"
+#include "tests/app/ProgramaEmTeste.h"
 #include "tests/support/Montagem.h"
 
 #include <QAction>

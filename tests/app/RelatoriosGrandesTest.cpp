@@ -1,18 +1,17 @@
 // Listagem das apostas de um documento grande: aviso do tamanho, progresso com "Parar"
 // e a barra de status com o caminho do relatório gravado.
+#include "app/relatorios/GravandoRelatorioDlg.h"
+#include "app/shell/Comandos.h"
+#include "app/shell/MainFrame.h"
+#include "app/shell/Sessao.h"
+#include "core/Volante.h"
+#include "document/VarentaDoc.h"
+#include "reports/ListagemDeApostas.h"
+#include "results/CaminhoDeDados.h"
 #include "tests/app/Interacao.h"
 #include "tests/app/ProgramaEmTeste.h"
-#include "tests/support/Montagem.h"
 #include "tests/app/ResultadosDeTeste.h"
-
-#include "results/CaminhoDeDados.h"
-#include "reports/ListagemDeApostas.h"
-#include "document/VarentaDoc.h"
-#include "core/Volante.h"
-#include "app/dialogos/GravandoRelatorioDlg.h"
-#include "app/shell/Comandos.h"
-#include "app/shell/Sessao.h"
-#include "app/shell/MainFrame.h"
+#include "tests/support/Montagem.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,17 +1,16 @@
 // Inserir e remover resultados à mão: os diálogos "Cadastro de resultados" e
 // "Selecione o concurso:" e o que fica no arquivo.
-#include "tests/app/CaixasModais.h"
-#include "tests/app/Interacao.h"
-#include "tests/app/ProgramaEmTeste.h"
-#include "tests/app/ResultadosDeTeste.h"
-
-#include "results/CaminhoDeDados.h"
-#include "results/DataDoResultado.h"
 #include "app/controles/DinheiroEdit.h"
 #include "app/resultados/EscolhaConcursoDlg.h"
 #include "app/resultados/GradeDoResultado.h"
 #include "app/resultados/ResultadoVarentaDlg.h"
 #include "app/shell/MainFrame.h"
+#include "results/CaminhoDeDados.h"
+#include "results/DataDoResultado.h"
+#include "tests/app/CaixasModais.h"
+#include "tests/app/Interacao.h"
+#include "tests/app/ProgramaEmTeste.h"
+#include "tests/app/ResultadosDeTeste.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,14 +1,13 @@
 // O arquivo de resultados do usuário em cada tela que só o lê: a mesma leitura e as
 // mesmas caixas (aviso para o arquivo que não abre, parada para o danificado).
-#include "tests/app/Interacao.h"
-#include "tests/app/ProgramaEmTeste.h"
-
-#include "results/CaminhoDeDados.h"
-#include "tests/support/PastaTemporaria.h"
 #include "app/conferencia/ConferenciaAvancadaVarentaDlg.h"
 #include "app/conferencia/ConferenciaForm.h"
 #include "app/resultados/EscolhaConcursoDlg.h"
 #include "app/shell/Sessao.h"
+#include "results/CaminhoDeDados.h"
+#include "tests/app/Interacao.h"
+#include "tests/app/ProgramaEmTeste.h"
+#include "tests/support/PastaTemporaria.h"
 
 #include <QPushButton>
 

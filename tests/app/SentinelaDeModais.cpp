@@ -1,6 +1,6 @@
 #include "tests/app/SentinelaDeModais.h"
 
-#include "app/dialogos/DialogoDeProgresso.h"
+#include "app/comum/DialogoDeProgresso.h"
 
 #include <QApplication>
 #include <QDialog>

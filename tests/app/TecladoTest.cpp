@@ -1,19 +1,18 @@
 // A tela de apostas e os menus só pelo teclado: a ordem do Tab, as setas e o Espaço no
 // quadro, a grade das chaves, os nomes que um leitor de tela lê e os atalhos dos menus.
 
-#include "tests/app/Interacao.h"
-#include "tests/app/ProgramaEmTeste.h"
-
+#include "app/apostas/CombinandoApostasDlg.h"
+#include "app/apostas/GerarApostasDlg.h"
 #include "app/apostas/ScoreForm.h"
 #include "app/controles/ComboGridCtrl.h"
 #include "app/controles/ScoreButton.h"
-#include "app/dialogos/CombinandoApostasDlg.h"
-#include "app/dialogos/GerarApostasDlg.h"
 #include "app/shell/Comandos.h"
-#include "app/shell/Sessao.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/Sessao.h"
 #include "core/Chave.h"
 #include "document/VarentaDoc.h"
+#include "tests/app/Interacao.h"
+#include "tests/app/ProgramaEmTeste.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>

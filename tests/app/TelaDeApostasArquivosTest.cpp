@@ -3,25 +3,24 @@
 // valores extremos não travam nem derrubam a tela, a grade, o cartão, a conferência e o
 // relatório.
 
-#include "tests/app/Interacao.h"
-#include "tests/app/ProgramaEmTeste.h"
-#include "tests/app/ResultadosDeTeste.h"
-
-#include "document/ArquivoDeApostas.h"
-#include "results/CaminhoDeDados.h"
-#include "core/CartaoCheio.h"
-#include "core/Chave.h"
-#include "document/VarentaDoc.h"
-#include "core/Volante.h"
+#include "app/apostas/GerarApostasDlg.h"
 #include "app/apostas/ScoreForm.h"
 #include "app/conferencia/ConferenciaForm.h"
 #include "app/controles/CampoInteiro.h"
 #include "app/controles/ComboGridCtrl.h"
 #include "app/controles/StaticCartaoVarenta.h"
-#include "app/dialogos/GerarApostasDlg.h"
 #include "app/shell/Comandos.h"
-#include "app/shell/Sessao.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/Sessao.h"
+#include "core/CartaoCheio.h"
+#include "core/Chave.h"
+#include "core/Volante.h"
+#include "document/ArquivoDeApostas.h"
+#include "document/VarentaDoc.h"
+#include "results/CaminhoDeDados.h"
+#include "tests/app/Interacao.h"
+#include "tests/app/ProgramaEmTeste.h"
+#include "tests/app/ResultadosDeTeste.h"
 
 #include <QAbstractButton>
 #include <QApplication>

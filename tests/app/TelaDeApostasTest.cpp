@@ -2,28 +2,27 @@
 // digitados, a grade, "Executar" com e sem filtragem, o mostrador de cartões e a
 // proteção durante uma execução (que roda fora da thread da interface).
 
-#include "tests/app/Interacao.h"
-#include "tests/app/ProgramaEmTeste.h"
-
-#include "app/comum/ExecucaoEmSegundoPlano.h"
-#include "document/ArquivoDeApostas.h"
-#include "core/Chave.h"
-#include "document/VarentaDoc.h"
-#include "core/Volante.h"
+#include "app/apostas/BuscaDlg.h"
+#include "app/apostas/CombinandoApostasDlg.h"
+#include "app/apostas/FiltrandoDlg.h"
+#include "app/apostas/FiltrosDlg.h"
+#include "app/apostas/GerarApostasDlg.h"
 #include "app/apostas/ScoreForm.h"
-#include "app/controles/BuscaDlg.h"
+#include "app/comum/ExecucaoEmSegundoPlano.h"
 #include "app/controles/CampoInteiro.h"
 #include "app/controles/ComboGridCtrl.h"
 #include "app/controles/ScoreButton.h"
 #include "app/controles/StaticCartaoVarenta.h"
-#include "app/dialogos/CombinandoApostasDlg.h"
-#include "app/dialogos/FiltrandoDlg.h"
-#include "app/dialogos/FiltrosDlg.h"
-#include "app/dialogos/GerarApostasDlg.h"
 #include "app/shell/ChildFrame.h"
 #include "app/shell/Comandos.h"
-#include "app/shell/Sessao.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/Sessao.h"
+#include "core/Chave.h"
+#include "core/Volante.h"
+#include "document/ArquivoDeApostas.h"
+#include "document/VarentaDoc.h"
+#include "tests/app/Interacao.h"
+#include "tests/app/ProgramaEmTeste.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,11 +1,10 @@
 // Os campos "Valor", "Qtde de Cartões" e "Cartão Atual" da tela de apostas mostram o
 // maior número que podem receber inteiro.
 
-#include "tests/app/ProgramaEmTeste.h"
-
-#include "document/VarentaDoc.h"
 #include "app/apostas/ScoreForm.h"
 #include "app/shell/Sessao.h"
+#include "document/VarentaDoc.h"
+#include "tests/app/ProgramaEmTeste.h"
 
 #include <QComboBox>
 #include <QLineEdit>

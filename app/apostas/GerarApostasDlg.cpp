@@ -1,4 +1,4 @@
-#include "app/dialogos/GerarApostasDlg.h"
+#include "app/apostas/GerarApostasDlg.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

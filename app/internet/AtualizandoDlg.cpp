@@ -1,7 +1,7 @@
-#include "app/resultados/AtualizandoDlg.h"
+#include "app/internet/AtualizandoDlg.h"
 
 #include "app/comum/ProgressosPublicados.h"
-#include "app/resultados/UnidadesDeDialogo.h"
+#include "app/comum/UnidadesDeDialogo.h"
 
 #include <QLabel>
 #include <QProgressBar>

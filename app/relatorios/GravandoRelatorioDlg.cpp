@@ -1,4 +1,4 @@
-#include "app/dialogos/GravandoRelatorioDlg.h"
+#include "app/relatorios/GravandoRelatorioDlg.h"
 
 #include "app/comum/ProgressosPublicados.h"
 #include "core/TextosDeProgresso.h"

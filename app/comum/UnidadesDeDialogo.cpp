@@ -1,4 +1,4 @@
-#include "app/resultados/UnidadesDeDialogo.h"
+#include "app/comum/UnidadesDeDialogo.h"
 
 #include <QFontMetricsF>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dialogos/DialogoDeProgresso.h"
+#include "app/comum/DialogoDeProgresso.h"
 #include "checking/ProgressoDoFechamento.h"
 
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "app/dialogos/FiltrandoDlg.h"
+#include "app/apostas/FiltrandoDlg.h"
 
 #include "app/comum/ProgressosPublicados.h"
 #include "core/TextosDeProgresso.h"

@@ -1,8 +1,8 @@
-#include "app/dialogos/FiltrosDlg.h"
+#include "app/apostas/FiltrosDlg.h"
 
-#include "core/Configuracoes.h"
+#include "app/comum/TrocaDeDados.h"
 #include "app/controles/CampoInteiro.h"
-#include "app/resultados/TrocaDeDados.h"
+#include "core/Configuracoes.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

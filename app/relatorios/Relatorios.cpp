@@ -1,19 +1,19 @@
-#include "app/shell/Relatorios.h"
+#include "app/relatorios/Relatorios.h"
 
 #include "app/comum/ExecucaoEmSegundoPlano.h"
+#include "app/relatorios/GravandoRelatorioDlg.h"
 #include "app/shell/Comandos.h"
+#include "app/shell/Mensagens.h"
+#include "app/shell/Servicos.h"
 #include "core/ErroAoAbrirArquivo.h"
 #include "core/ErroAoSalvarArquivo.h"
-#include "reports/Graficos.h"
 #include "core/ListaDeVolantes.h"
+#include "core/Navegador.h"
+#include "document/VarentaDoc.h"
+#include "reports/Graficos.h"
 #include "reports/ListagemDeApostas.h"
 #include "reports/ListagemDeResultados.h"
-#include "app/shell/Mensagens.h"
-#include "core/Navegador.h"
 #include "reports/RelatorioInterrompido.h"
-#include "app/shell/Servicos.h"
-#include "document/VarentaDoc.h"
-#include "app/dialogos/GravandoRelatorioDlg.h"
 
 #include <QDir>
 #include <QMainWindow>

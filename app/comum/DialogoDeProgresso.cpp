@@ -1,4 +1,4 @@
-#include "app/dialogos/DialogoDeProgresso.h"
+#include "app/comum/DialogoDeProgresso.h"
 
 #include "core/TextosDeProgresso.h"
 

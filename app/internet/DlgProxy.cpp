@@ -1,12 +1,12 @@
-#include "app/resultados/DlgProxy.h"
+#include "app/internet/DlgProxy.h"
 
+#include "app/comum/UnidadesDeDialogo.h"
+#include "app/shell/Mensagens.h"
 #include "core/Configuracoes.h"
+#include "core/ValoresDeInternet.h"
+#include "platform/OpcoesDeInternet.h"
 #include "results/EnderecoDoServico.h"
 #include "results/ErroDeInternet.h"
-#include "platform/OpcoesDeInternet.h"
-#include "app/resultados/UnidadesDeDialogo.h"
-#include "core/ValoresDeInternet.h"
-#include "app/shell/Mensagens.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

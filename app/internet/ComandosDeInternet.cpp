@@ -1,16 +1,16 @@
-#include "app/resultados/ComandosDeInternet.h"
+#include "app/internet/ComandosDeInternet.h"
 
 #include "app/comum/ExecucaoEmSegundoPlano.h"
-#include "app/resultados/AtualizandoDlg.h"
+#include "app/internet/AtualizandoDlg.h"
+#include "app/internet/DlgProxy.h"
 #include "app/resultados/AvisoDeResultados.h"
+#include "app/shell/Mensagens.h"
+#include "platform/ValoresDeInternetQt.h"
 #include "results/BancoDeDados.h"
 #include "results/CaminhoDeDados.h"
+#include "results/ServicoDeResultados.h"
 #include "results/web/ClienteDaInternet.h"
 #include "results/web/DataRegional.h"
-#include "app/resultados/DlgProxy.h"
-#include "results/ServicoDeResultados.h"
-#include "platform/ValoresDeInternetQt.h"
-#include "app/shell/Mensagens.h"
 
 #include <QMessageBox>
 

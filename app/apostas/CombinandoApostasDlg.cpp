@@ -1,4 +1,4 @@
-#include "app/dialogos/CombinandoApostasDlg.h"
+#include "app/apostas/CombinandoApostasDlg.h"
 
 #include "app/comum/ProgressosPublicados.h"
 #include "core/TextosDeProgresso.h"

@@ -1,7 +1,7 @@
-#include "app/resultados/TrocaDeDados.h"
+#include "app/comum/TrocaDeDados.h"
 
-#include "results/ValoresDoResultado.h"
 #include "app/shell/Mensagens.h"
+#include "results/ValoresDoResultado.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "app/dialogos/ReduzindoDlg.h"
+#include "app/reducao/ReduzindoDlg.h"
 
 #include "app/comum/ProgressosPublicados.h"
 #include "core/TextosDeProgresso.h"

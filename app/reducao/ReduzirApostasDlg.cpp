@@ -1,4 +1,4 @@
-#include "app/dialogos/ReduzirApostasDlg.h"
+#include "app/reducao/ReduzirApostasDlg.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

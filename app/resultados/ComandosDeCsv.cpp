@@ -1,4 +1,4 @@
-#include "app/shell/ComandosDeCsv.h"
+#include "app/resultados/ComandosDeCsv.h"
 
 #include "app/resultados/AvisoDeResultados.h"
 #include "app/resultados/ResultadosNaTela.h"

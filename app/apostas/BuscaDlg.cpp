@@ -1,6 +1,6 @@
-#include "app/controles/BuscaDlg.h"
+#include "app/apostas/BuscaDlg.h"
 
-#include "app/resultados/TrocaDeDados.h"
+#include "app/comum/TrocaDeDados.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
