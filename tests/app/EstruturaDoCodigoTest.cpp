@@ -100,7 +100,8 @@ TEST(EstruturaDoCodigo, NenhumLacoDeEventosAninhadoNoProgramaDeMesa)
     const fs::path raiz = QUINARO_FONTES;
     std::vector<std::string> achados;
     for (const auto& entrada : fs::recursive_directory_iterator(raiz / "app")) {
-        if (!entrada.is_regular_file())
+        const auto extensao = entrada.path().extension();
+        if (!entrada.is_regular_file() || (extensao != ".h" && extensao != ".cpp"))
             continue;
         std::ifstream arquivo(entrada.path());
         std::string linha;
