@@ -30,6 +30,7 @@
 #include "document/GeracaoDeApostas.h"
 #include "document/OrdemDasChaves.h"
 #include "document/ReducaoDeApostas.h"
+#include "document/RegrasDasChaves.h"
 #include "document/VarentaDoc.h"
 #include "reports/Comprovantes.h"
 
@@ -441,37 +442,19 @@ void CScoreForm::KeyNameEditado(int jogo, const QString& texto)
     RecontarChaves();
 }
 
-int CScoreForm::QtdeDeChavesNosJogos(const std::string& nome) const
-{
-    return static_cast<int>(std::count(m_chave_do_jogo.begin(), m_chave_do_jogo.end(), nome));
-}
-
 void CScoreForm::RecontarChaves()
 {
-    const size_t antes = m_chaves.size();
+    if (!m_iniciado)
+        return;
     LerControles();
     LerGrade();
-    for (const std::string& nome : m_chave_do_jogo) {
-        if (nome.empty())
-            continue;
-        if (std::none_of(m_chaves.begin(), m_chaves.end(), [&](const auto& chave) { return chave->m_nome == nome; }))
-            m_chaves.push_back(std::make_shared<CChave>(nome));
-    }
-    std::erase_if(m_chaves, [this](const auto& chave) { return QtdeDeChavesNosJogos(chave->m_nome) == 0; });
-    for (const auto& chave : m_chaves) {
-        const int jogos = QtdeDeChavesNosJogos(chave->m_nome);
-        chave->m_cresceu = jogos >= chave->m_qtde_jogos ? 1 : 0;
-        chave->m_qtde_jogos = jogos;
-    }
-    const int n = static_cast<int>(m_chaves.size());
-    DefinirFaixaDasCompletas(n);
-    // Comparados sem sinal: um negativo também é cortado.
-    if (static_cast<uint32_t>(m_min_completas) > static_cast<uint32_t>(n))
-        m_min_completas = n;
-    if (static_cast<uint32_t>(m_max_completas) > static_cast<uint32_t>(n))
-        m_max_completas = n;
-    if (static_cast<size_t>(n) > antes && m_max_completas + 1 <= n)
-        ++m_max_completas;
+    SalvarNoDocumento();
+    ::RecontarChaves(Doc());
+    const CVarentaDoc& doc = Doc();
+    m_chaves = doc.m_chaves;
+    m_min_completas = doc.m_min_completas;
+    m_max_completas = doc.m_max_completas;
+    DefinirFaixaDasCompletas(static_cast<int>(m_chaves.size()));
     MostrarMembros();
     PreencherGrade();
     SalvarNoDocumento();
@@ -489,20 +472,13 @@ void CScoreForm::PreencherGrade()
     m_grade->DefinirTexto(0, 2, QStringLiteral("Máx"));
     int linha = 1;
     for (const auto& chave : m_chaves) {
-        const int64_t n = chave->m_qtde_jogos;
-        const int64_t minimo = chave->m_min < n ? chave->m_min : n - 1;
-        const int64_t proximo = int64_t{chave->m_max} + 1;
-        int64_t maximo = chave->m_max;
-        if (proximo > n)
-            maximo = n;
-        else if (chave->m_cresceu != 0 && proximo == n)
-            maximo = proximo;
+        const SFaixaDaChave faixa = FaixaDaChave(*chave);
         // A lista de escolhas vai até o número de jogos que a chave tem de fato, não até o
         // que o arquivo diz.
-        m_grade->DefinirLimite(linha, QtdeDeChavesNosJogos(chave->m_nome));
+        m_grade->DefinirLimite(linha, QtdeDeJogosDaChave(Doc(), chave->m_nome));
         m_grade->DefinirTexto(linha, 0, QStringLiteral("Ch ") + QString::fromStdString(chave->m_nome));
-        m_grade->DefinirTexto(linha, 1, QString::number(minimo));
-        m_grade->DefinirTexto(linha, 2, QString::number(maximo));
+        m_grade->DefinirTexto(linha, 1, QString::number(faixa.min));
+        m_grade->DefinirTexto(linha, 2, QString::number(faixa.max));
         ++linha;
     }
     // Colunas na largura da grade, sem rolagem para o lado.

@@ -100,7 +100,6 @@ private:
     void MostrarNomeDaChave(size_t jogo, const QString& nome);
     void DefinirFaixaDasCompletas(int chaves);
     QString Preco() const;
-    int QtdeDeChavesNosJogos(const std::string& nome) const;
 
     // Controles
     std::array<CStaticQuadro*, 5> m_quadros{};
