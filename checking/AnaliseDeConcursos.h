@@ -14,6 +14,12 @@ class IProgressoAnalise;
 // Quantos cartões fizeram 0 a 5 acertos num concurso (ou no total).
 using AcertosPorClasse = std::array<int64_t, 6>;
 
+// Títulos das colunas das contagens, de 0 a 5 acertos, na tela e na linha de comando;
+// a primeira coluna, a dos concursos, é kColunaDosConcursos.
+inline constexpr std::array<const char*, 6> kColunasDaAnalise{"Sem Acerto", "1 Acerto",  "2 acertos",
+                                                              "3 acertos",  "4 acertos", "5 acertos"};
+inline constexpr const char* kColunaDosConcursos = "Concursos";
+
 struct SLinhaDaAnalise {
     int32_t m_concurso = 0;
     AcertosPorClasse m_acertos{};

@@ -35,9 +35,11 @@ private:
     SRetornoDoConcurso m_total;
 };
 
-// Títulos das colunas depois da dos concursos, como a linha de comando os escreve.
+// Títulos das colunas depois da dos concursos: os premiados e os valores; a tela põe os
+// três valores depois das contagens da análise.
 inline constexpr std::array<const char*, 6> kColunasDoRetorno{"3 acertos", "4 acertos", "5 acertos",
-                                                              "Premio",    "Custo",     "Saldo"};
+                                                              "Prêmio",    "Custo",     "Saldo"};
+inline constexpr size_t kPrimeiraColunaDeValor = 3;
 
 // As seis células de uma linha (premiados e valores com duas casas e ponto), na ordem
 // de kColunasDoRetorno; a tela e a linha de comando mostram o mesmo texto.

@@ -60,7 +60,7 @@ void EscreverLinha(std::ostream& saida, const std::string& rotulo, const auto& c
 
 void EscreverAcertos(std::ostream& saida, const CAnaliseDeConcursos& analise)
 {
-    saida << "Concursos;Sem Acerto;1 Acerto;2 acertos;3 acertos;4 acertos;5 acertos\n";
+    EscreverLinha(saida, kColunaDosConcursos, kColunasDaAnalise);
     for (const SLinhaDaAnalise& linha : analise.Linhas())
         EscreverLinha(saida, std::to_string(linha.m_concurso), linha.m_acertos);
     EscreverLinha(saida, "Total:", analise.Total());
@@ -68,7 +68,7 @@ void EscreverAcertos(std::ostream& saida, const CAnaliseDeConcursos& analise)
 
 void EscreverRetorno(std::ostream& saida, const CRetornoDaAposta& retorno)
 {
-    EscreverLinha(saida, "Concursos", kColunasDoRetorno);
+    EscreverLinha(saida, kColunaDosConcursos, kColunasDoRetorno);
     for (const SRetornoDoConcurso& concurso : retorno.Concursos())
         EscreverLinha(saida, std::to_string(concurso.m_concurso), TextosDoRetorno(concurso));
     EscreverLinha(saida, "Total:", TextosDoRetorno(retorno.Total()));

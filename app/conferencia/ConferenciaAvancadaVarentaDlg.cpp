@@ -50,10 +50,11 @@ QColor CorDaClasse(int acertos)
 
 QStringList Cabecalhos()
 {
-    QStringList textos = {QStringLiteral("Sem Acerto"), QStringLiteral("1 Acerto")};
-    for (int acertos = 2; acertos <= 5; ++acertos)
-        textos.append(QStringLiteral("%1 acertos").arg(acertos));
-    textos << QStringLiteral("Prêmio") << QStringLiteral("Custo") << QStringLiteral("Saldo");
+    QStringList textos;
+    for (const char* coluna : kColunasDaAnalise)
+        textos.append(QString::fromUtf8(coluna));
+    for (size_t coluna = kPrimeiraColunaDeValor; coluna < kColunasDoRetorno.size(); ++coluna)
+        textos.append(QString::fromUtf8(kColunasDoRetorno[coluna]));
     return textos;
 }
 
@@ -117,7 +118,7 @@ void CConferenciaAvancadaVarentaDlg::PrepararGrade()
     m_grade->setRowCount(0);
     m_grade->setColumnCount(kColunas);
     m_grade->setHorizontalHeaderLabels(Cabecalhos());
-    m_grade->DefinirTextoDoCanto(QStringLiteral("Concursos"));
+    m_grade->DefinirTextoDoCanto(QString::fromUtf8(kColunaDosConcursos));
     CarregarResultados();
 }
 

@@ -244,19 +244,19 @@ TEST_F(Cli, AnalisarComRetorno)
     } const casos[] = {
         // "R$ 1,00" x 32 apostas em cada concurso.
         {0, {},
-         "Concursos;3 acertos;4 acertos;5 acertos;Premio;Custo;Saldo\n"
+         "Concursos;3 acertos;4 acertos;5 acertos;Prêmio;Custo;Saldo\n"
          "10;10;5;1;1120.00;32.00;1088.00\n"
          "11;0;0;0;0.00;32.00;-32.00\n"
          "12;10;5;1;66.25;32.00;34.25\n"
          "Total:;20;10;2;1186.25;96.00;1090.25\n"},
         // "R$ 4,00" custa quatro vezes "R$ 1,00", como o "Valor" da tela de apostas.
         {2, {"--de", "11", "--ate", "12"},
-         "Concursos;3 acertos;4 acertos;5 acertos;Premio;Custo;Saldo\n"
+         "Concursos;3 acertos;4 acertos;5 acertos;Prêmio;Custo;Saldo\n"
          "11;0;0;0;0.00;128.00;-128.00\n"
          "12;10;5;1;66.25;128.00;-61.75\n"
          "Total:;10;5;1;66.25;256.00;-189.75\n"},
         {1, {"--de", "12", "--ate", "10"},
-         "Concursos;3 acertos;4 acertos;5 acertos;Premio;Custo;Saldo\n"
+         "Concursos;3 acertos;4 acertos;5 acertos;Prêmio;Custo;Saldo\n"
          "Total:;0;0;0;0.00;0.00;0.00\n"},
     };
     for (const Caso& caso : casos) {
