@@ -36,14 +36,14 @@ SIndicesDoCartao LerRegistro(const T* registro)
 // Os vetores de registros têm tamanho de reserva: só as primeiras Quantidade() * 6
 // posições valem. Assim um cartão novo é escrito no lugar, sem zerar nem mover nada.
 template <class T>
-void ReservarRegistros(std::vector<T>& registros, size_t tamanho)
+void ReservarRegistros(RegistrosDeCartoes<T>& registros, size_t tamanho)
 {
     if (tamanho > registros.size())
         registros.resize(std::max(tamanho, registros.size() + registros.size() / 2));
 }
 
 template <class T>
-void AcrescentarRegistro(std::vector<T>& registros, size_t usados, const SIndicesDoCartao& indices)
+void AcrescentarRegistro(RegistrosDeCartoes<T>& registros, size_t usados, const SIndicesDoCartao& indices)
 {
     ReservarRegistros(registros, usados + 6);
     T* registro = registros.data() + usados;
@@ -53,7 +53,7 @@ void AcrescentarRegistro(std::vector<T>& registros, size_t usados, const SIndice
 }
 
 template <class T>
-void RemoverRegistro(std::vector<T>& registros, size_t usados, size_t inicio, size_t por_cartao)
+void RemoverRegistro(RegistrosDeCartoes<T>& registros, size_t usados, size_t inicio, size_t por_cartao)
 {
     std::copy(registros.begin() + static_cast<std::ptrdiff_t>(inicio + por_cartao),
               registros.begin() + static_cast<std::ptrdiff_t>(usados),
@@ -62,7 +62,7 @@ void RemoverRegistro(std::vector<T>& registros, size_t usados, size_t inicio, si
 
 // Devolve quantos cartões ficaram; a reserva que sobrar demais é devolvida ao sistema.
 template <class T>
-size_t CompactarSemMarcados(std::vector<T>& registros, size_t cartoes, size_t por_cartao,
+size_t CompactarSemMarcados(RegistrosDeCartoes<T>& registros, size_t cartoes, size_t por_cartao,
                             const std::vector<bool>& marcados)
 {
     size_t destino = 0;

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CEscritorDeArquivo;
@@ -17,6 +19,25 @@ struct SIndicesDoCartao {
     int32_t qtde = 0;
     uint32_t lugar[5] = {};
 };
+
+// Os registros dos cartões crescem sem ser zerados: a reserva de uma geração inteira (58 MB)
+// não escreve nada antes do primeiro cartão, e a geração lê a parada desde o começo.
+template <class T>
+struct SAlocadorSemZerar : std::allocator<T> {
+    using std::allocator<T>::allocator;
+    template <class U>
+    void construct(U* lugar) noexcept
+    {
+        ::new (static_cast<void*>(lugar)) U;
+    }
+    template <class U, class... Argumentos>
+    void construct(U* lugar, Argumentos&&... argumentos)
+    {
+        ::new (static_cast<void*>(lugar)) U(std::forward<Argumentos>(argumentos)...);
+    }
+};
+template <class T>
+using RegistrosDeCartoes = std::vector<T, SAlocadorSemZerar<T>>;
 
 // Lista dos cartões do documento. Milhões de cartões: cada um fica como índices pequenos
 // numa tabela dos placares distintos que os cartões usam, em vetores contíguos, sem uma
@@ -111,8 +132,8 @@ private:
     uint32_t m_entrada_da_celula[kCelulas] = {};
     // Outros placares (os do documento lido, os de teste).
     std::unordered_map<const CScore*, uint32_t> m_outros;
-    std::vector<uint8_t> m_estreitos;
-    std::vector<uint32_t> m_largos;
+    RegistrosDeCartoes<uint8_t> m_estreitos;
+    RegistrosDeCartoes<uint32_t> m_largos;
     bool m_largo = false;
     int32_t m_qtde = 0;
     uint64_t m_revisao = 0;
