@@ -28,6 +28,16 @@ constexpr int64_t kConsultasDaGulosaBarata = int64_t{1} << 25;
 // Passos sem achar cobertura menor antes de desistir: cresce com a aposta.
 constexpr int64_t kPassosSemMelhoraPorCartao = 200;
 constexpr int64_t kPassosSemMelhoraMinimos = 100000;
+// Tamanho pela soma das bolas (as entradas da matriz do resolvedor), medido em
+// bench_fechamento: até aqui a relaxação linear sai em poucos segundos...
+constexpr int64_t kEntradasDaRelaxacao = int64_t{1} << 16;
+// ... e até aqui a busca exata prova o mínimo de apostas de umas centenas de cartões e
+// atende a parada em menos de meio segundo; acima, nem prova nem melhora a da tabu, e a
+// parada chega a esperar segundos.
+constexpr int64_t kEntradasDaBuscaExata = int64_t{1} << 11;
+// A relaxação fica com no máximo esta fração do que resta; a busca tabu, quando a exata
+// vem depois, com metade do que resta depois dela.
+constexpr int kParteDaRelaxacao = 4;
 
 uint64_t ChaveDoMonte(int32_t ganho, uint64_t desempate, int32_t indice)
 {
@@ -69,11 +79,12 @@ int ValidarGarantia(int garantia)
 
 } // namespace
 
-CFechamento::CFechamento(std::vector<int32_t> cartoes, int garantia)
+CFechamento::CFechamento(std::vector<int32_t> cartoes, int garantia, const IResolvedorDeCobertura* resolvedor)
     : m_cartoes(std::move(cartoes)),
       m_garantia(ValidarGarantia(garantia)),
       m_raio(5 - garantia),
-      m_vizinhanca(m_cartoes, m_raio)
+      m_vizinhanca(m_cartoes, m_raio),
+      m_resolvedor(resolvedor)
 {
 }
 
@@ -95,7 +106,20 @@ SResultadoDoFechamento CFechamento::Reduzir(IProgressoFechamento& progresso, Pra
         return resultado;
     }
 
-    const std::vector<int32_t> melhor = Melhorar(Inicial());
+    std::vector<int32_t> cobertura = Inicial();
+    int64_t piso = Piso();
+    if (m_resolvedor && !m_interrompido)
+        m_bolas = Bolas();
+    const int64_t entradas = m_bolas.Entradas();
+    // Num quadro sem chaves a relaxação é o piso das bolas: 1/bola em cada cartão serve
+    // aos dois lados do dual.
+    if (entradas > 0 && entradas <= kEntradasDaRelaxacao && !m_vizinhanca.EhProdutoCompleto())
+        piso = std::max(piso, PisoDaRelaxacao());
+    const bool exata = entradas > 0 && entradas <= kEntradasDaBuscaExata;
+    std::vector<int32_t> melhor = Melhorar(std::move(cobertura), piso, exata);
+    if (exata && static_cast<int64_t>(melhor.size()) > piso && !m_interrompido)
+        melhor = ResolverExata(std::move(melhor), piso);
+    m_bolas = {};
     Mostrar(EEtapaDoFechamento::Verificando, static_cast<int64_t>(melhor.size()));
     resultado.manter.assign(m_cartoes.size(), false);
     for (int32_t distinto : melhor)
@@ -103,7 +127,7 @@ SResultadoDoFechamento CFechamento::Reduzir(IProgressoFechamento& progresso, Pra
     if (!GaranteOsPontos(m_cartoes, resultado.manter, m_garantia))
         throw std::logic_error("a redução perdeu a garantia");
     resultado.depois = static_cast<int64_t>(melhor.size());
-    resultado.piso = Piso();
+    resultado.piso = piso;
     resultado.interrompido = m_interrompido && resultado.depois > resultado.piso;
     return resultado;
 }
@@ -262,23 +286,75 @@ void CFechamento::RetirarSobras(std::vector<int32_t>& escolhidos)
 }
 
 // A busca só começa de uma cobertura inteira e só guarda coberturas inteiras: o prazo
-// e a parada deixam a menor achada.
-std::vector<int32_t> CFechamento::Melhorar(std::vector<int32_t> cobertura)
+// e a parada deixam a menor achada. Com a busca exata depois, a tabu para na metade do
+// tempo que resta sem que isso seja uma interrupção.
+std::vector<int32_t> CFechamento::Melhorar(std::vector<int32_t> cobertura, int64_t piso, bool exata_depois)
 {
-    const int64_t piso = Piso();
     if (m_interrompido || static_cast<int64_t>(cobertura.size()) <= piso)
         return cobertura;
     const auto marcas = static_cast<int64_t>(cobertura.size()) * m_vizinhanca.TamanhoDaBola(m_raio);
     m_limite -= std::min<Prazo>(std::max<Prazo>(m_limite - Relogio::now(), Prazo::zero()) / 2, kReservaPorMarca * marcas);
+    const auto agora = Relogio::now();
+    const auto limite_da_tabu = exata_depois ? agora + std::max<Prazo>(m_limite - agora, Prazo::zero()) / 2 : m_limite;
     CBuscaTabu busca(m_vizinhanca, m_raio, std::move(cobertura), kSemente);
     busca.Buscar(piso, PassosSemMelhora(), [&](int64_t melhor, int64_t tamanho, int64_t descobertos) {
         m_mostrado.melhor = melhor;
         m_mostrado.cobertos = m_vizinhanca.Quantidade() - descobertos;
         m_mostrado.passos = busca.Passos();
         Mostrar(EEtapaDoFechamento::Buscando, tamanho);
-        return !DeveParar();
+        return !DeveParar() && Relogio::now() < limite_da_tabu;
     });
     return busca.Melhor();
+}
+
+// Até o fim da relaxação nada mais anda: ela fica com uma parte do tempo, e sem terminar
+// nela não dá piso nenhum.
+int64_t CFechamento::PisoDaRelaxacao()
+{
+    const auto agora = Relogio::now();
+    const auto limite = agora + std::max<Prazo>(m_limite - agora, Prazo::zero()) / kParteDaRelaxacao;
+    return m_resolvedor->PisoDaRelaxacao(m_bolas, limite, Consulta());
+}
+
+// Parada ou prazo antes da prova contam como interrupção: com mais tempo podia ser menor.
+std::vector<int32_t> CFechamento::ResolverExata(std::vector<int32_t> cobertura, int64_t& piso)
+{
+    m_mostrado.melhor = static_cast<int64_t>(cobertura.size());
+    m_mostrado.cobertos = m_vizinhanca.Quantidade();
+    SCoberturaResolvida resolvida = m_resolvedor->Resolver(m_bolas, cobertura, m_limite, Consulta());
+    piso = std::max(piso, resolvida.piso);
+    m_interrompido = m_interrompido || !resolvida.otima;
+    return std::move(resolvida.escolhidos);
+}
+
+// As bolas para o resolvedor; vazias quando passam do que ele atende.
+SBolasDaAposta CFechamento::Bolas() const
+{
+    constexpr int64_t kMaisEntradas = std::max(kEntradasDaRelaxacao, kEntradasDaBuscaExata);
+    SBolasDaAposta bolas;
+    const int32_t n = m_vizinhanca.Quantidade();
+    if (n > kMaisEntradas)
+        return bolas;
+    bolas.inicio.reserve(static_cast<size_t>(n) + 1);
+    for (int32_t d = 0; d < n; ++d) {
+        bolas.inicio.push_back(static_cast<int32_t>(bolas.membros.size()));
+        m_vizinhanca.ParaCadaVizinho(m_vizinhanca.Cartao(d), m_raio, [&](int32_t j) { bolas.membros.push_back(j); });
+        if (bolas.Entradas() > kMaisEntradas)
+            return {};
+    }
+    bolas.inicio.push_back(static_cast<int32_t>(bolas.membros.size()));
+    return bolas;
+}
+
+// O resolvedor só mostra o menor conjunto achado; a tela continua na etapa da busca.
+IResolvedorDeCobertura::Consulta CFechamento::Consulta()
+{
+    return [this](int64_t melhor) {
+        if (melhor > 0 && (m_mostrado.melhor == 0 || melhor < m_mostrado.melhor))
+            m_mostrado.melhor = melhor;
+        Mostrar(EEtapaDoFechamento::Buscando, m_mostrado.melhor);
+        return !DeveParar();
+    };
 }
 
 // Nenhum cartão cobre mais que a sua bola entre os dados: distintos / maior bola. Sem os

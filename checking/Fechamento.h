@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checking/ProgressoDoFechamento.h"
+#include "checking/ResolvedorDeCobertura.h"
 #include "checking/VizinhancaDosCartoes.h"
 
 #include <chrono>
@@ -31,11 +32,13 @@ public:
     using Prazo = std::chrono::steady_clock::duration;
 
     // garantia fora de 3 a 5: CErroDoUsuario; cartão fora do espaço: std::invalid_argument.
-    CFechamento(std::vector<int32_t> cartoes, int garantia);
+    // Sem resolvedor, nem o piso da relaxação nem a busca exata.
+    CFechamento(std::vector<int32_t> cartoes, int garantia, const IResolvedorDeCobertura* resolvedor = nullptr);
 
     // Começa de uma construção (quadro sem chaves que tenha uma) ou da escolha gulosa, e
     // melhora pela busca tabu até o piso, até a busca parar de achar ou até o prazo (menos
-    // o que a conferência final precisa). O resultado é conferido por GaranteOsPontos.
+    // o que a conferência final precisa); numa aposta pequena, a busca exata continua dali
+    // até provar o mínimo ou até o prazo. O resultado é conferido por GaranteOsPontos.
     SResultadoDoFechamento Reduzir(IProgressoFechamento& progresso, Prazo prazo);
 
     // Conferência exata, sem nada da busca: cada cartão dado tem um mantido a no máximo
@@ -51,7 +54,11 @@ private:
     void Cobrir(int32_t escolhido, bool atualizar_ganhos);
     void Completar(std::vector<int32_t>& escolhidos);
     void RetirarSobras(std::vector<int32_t>& escolhidos);
-    std::vector<int32_t> Melhorar(std::vector<int32_t> cobertura);
+    std::vector<int32_t> Melhorar(std::vector<int32_t> cobertura, int64_t piso, bool exata_depois);
+    int64_t PisoDaRelaxacao();
+    std::vector<int32_t> ResolverExata(std::vector<int32_t> cobertura, int64_t& piso);
+    SBolasDaAposta Bolas() const;
+    IResolvedorDeCobertura::Consulta Consulta();
     int64_t Piso() const;
     int64_t PassosSemMelhora() const;
     bool DeveParar();
@@ -61,6 +68,8 @@ private:
     int m_garantia;
     int m_raio;
     CVizinhancaDosCartoes m_vizinhanca;
+    const IResolvedorDeCobertura* m_resolvedor;
+    SBolasDaAposta m_bolas;  // só quando o resolvedor vai trabalhar
 
     std::vector<int32_t> m_vizinhos;  // por distinto, ele incluído (vazio se não contados)
     std::vector<int32_t> m_ganho;

@@ -2,6 +2,7 @@
 
 #include "checking/CartoesDaReducao.h"
 #include "checking/Fechamento.h"
+#include "checking/exato/CoberturaExata.h"
 #include "document/GeracaoDeApostas.h"
 #include "document/VarentaDoc.h"
 
@@ -11,7 +12,8 @@ SReducaoDeApostas ReduzirApostasDoDocumento(CVarentaDoc& documento, int garantia
                                             IProgressoFechamento& progresso)
 {
     const auto inicio = std::chrono::steady_clock::now();
-    CFechamento fechamento(NumerosDosCartoes(documento.m_volantes), garantia);
+    const CCoberturaExata exata;
+    CFechamento fechamento(NumerosDosCartoes(documento.m_volantes), garantia, &exata);
     const CFechamento::Prazo restante = prazo - (std::chrono::steady_clock::now() - inicio);
     const SResultadoDoFechamento escolha = fechamento.Reduzir(progresso, std::max(restante, CFechamento::Prazo::zero()));
 

@@ -360,6 +360,24 @@ TEST(Fechamento, ComMuitosCartoesTambemGarante)
     EXPECT_TRUE(CFechamento::GaranteOsPontos(cartoes, resultado.manter, 4));
 }
 
+// Um resolvedor que devolve cartões que não garantem os pontos não passa da conferência.
+class CResolvedorQuePerdeAGarantia : public IResolvedorDeCobertura {
+public:
+    int64_t PisoDaRelaxacao(const SBolasDaAposta&, Instante, const Consulta&) const override { return 0; }
+    SCoberturaResolvida Resolver(const SBolasDaAposta&, const std::vector<int32_t>& inicial, Instante,
+                                 const Consulta&) const override
+    {
+        return {{inicial.front()}, 1, true};
+    }
+};
+
+TEST(Fechamento, ConferenciaPegaOResolvedorQuePerdeAGarantia)
+{
+    const CResolvedorQuePerdeAGarantia resolvedor;
+    CProgressoFechamentoSilencioso progresso;
+    EXPECT_THROW(CFechamento(QuadroCompleto(2), 4, &resolvedor).Reduzir(progresso, kSemPressa), std::logic_error);
+}
+
 // A conferência pega um conjunto que não garante, e só ele.
 TEST(Fechamento, ConferenciaExataRecusaOQueNaoGarante)
 {

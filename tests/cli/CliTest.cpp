@@ -168,10 +168,10 @@ TEST_F(Cli, ReduzirComGarantia)
         const char* piso;
     };
     // 3 pontos: um cartão e o seu oposto (quem está a 3 ou mais de um está a 2 ou menos
-    // do outro). 4 pontos: cada cartão cobre 6 e com 6 sobram pares sem ninguém; 7 bastam.
-    // O piso é 32 sobre a maior bola: 16 cartões a 3 pontos, 6 a 4.
+    // do outro); o piso é 32 sobre a maior bola, 16 cartões. 4 pontos: cada cartão cobre 6
+    // e com 6 sobram pares sem ninguém; 7 bastam, e a busca exata prova que são o mínimo.
     for (const Caso caso : {Caso{3, 2, "Nenhuma redução com essa garantia tem menos de 2 cartões (mínimo comprovado)"},
-                            Caso{4, 7, "Nenhuma redução com essa garantia tem menos de 6 cartões"},
+                            Caso{4, 7, "Nenhuma redução com essa garantia tem menos de 7 cartões (mínimo comprovado)"},
                             Caso{5, 32, "Nenhuma redução com essa garantia tem menos de 32 cartões (mínimo comprovado)"}}) {
         const SExecucao reduzir =
             ExecutarCli({"reduzir", m_gerado, saida, "--garantia", std::to_string(caso.garantia), "--tempo", "30"});

@@ -110,13 +110,14 @@ TEST_P(ReducaoDeQuadros, GaranteOsPontosComMenosCartoes)
     const std::vector<Entradas> antes = Copiar(documento.m_volantes);
     ASSERT_EQ(documento.m_qtde_apostas, static_cast<int32_t>(antes.size()));
 
+    // Onde a busca exata vai até o prazo sem provar o mínimo, a redução acaba interrompida:
+    // o prazo só precisa deixar a busca tabu trabalhar.
     CProgressoFechamentoSilencioso progresso;
-    const SReducaoDeApostas reducao = ReduzirApostasDoDocumento(documento, quadro.garantia, 60s, progresso);
+    const SReducaoDeApostas reducao = ReduzirApostasDoDocumento(documento, quadro.garantia, 10s, progresso);
 
     const std::vector<Entradas> depois = Copiar(documento.m_volantes);
     EXPECT_EQ(reducao.cartoes_antes, static_cast<int32_t>(antes.size()));
     EXPECT_EQ(reducao.cartoes_depois, static_cast<int32_t>(depois.size()));
-    EXPECT_FALSE(reducao.interrompida);
     EXPECT_LT(depois.size(), antes.size());
     EXPECT_EQ(documento.m_qtde_apostas, static_cast<int32_t>(depois.size()));
     EXPECT_EQ(documento.m_indice_atual, 0);
@@ -140,6 +141,22 @@ INSTANTIATE_TEST_SUITE_P(
                     SQuadro{{{{0, 5, 9, 14}, {9, 14}, {1, 12, 13, 14, 20}, {14}, {3, 9, 19}}}, 4},
                     SQuadro{{{{0, 1, 2, 3, 4, 5}, {7, 8, 9, 10}, {11, 12, 13, 14}, {15, 16, 17}, {20, 21, 22}}}, 3},
                     SQuadro{{{{0, 1, 2, 3, 4, 5}, {7, 8, 9, 10}, {11, 12, 13, 14}, {15, 16, 17}, {20, 21, 22}}}, 4}));
+
+// 1x0 ou 0x0 em cada jogo, 4 pontos: 7 cartões, o mínimo que a busca exata prova (o piso
+// das bolas é 6), como a tela e a linha de comando mostram.
+TEST_F(ReducaoDeQuadros, MinimoProvadoPelaBuscaExata)
+{
+    Gerar({{{{9, 14}, {9, 14}, {9, 14}, {9, 14}, {9, 14}}}, 4});
+    const std::vector<Entradas> antes = Copiar(documento.m_volantes);
+    CProgressoFechamentoSilencioso progresso;
+    const SReducaoDeApostas reducao = ReduzirApostasDoDocumento(documento, 4, 600s, progresso);
+    EXPECT_EQ(reducao.cartoes_depois, 7);
+    EXPECT_EQ(reducao.piso, 7);
+    EXPECT_TRUE(reducao.minimo_comprovado);
+    EXPECT_FALSE(reducao.interrompida);
+    EXPECT_EQ(TextoDoPiso(reducao), "Nenhuma redução com essa garantia tem menos de 7 cartões (mínimo comprovado)");
+    EXPECT_TRUE(GaranteComOsCartoesDeVerdade(antes, Copiar(documento.m_volantes), 4));
+}
 
 TEST_F(ReducaoDeQuadros, GarantiaDeCincoNaoTiraNada)
 {
